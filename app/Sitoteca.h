@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class Image;
+class Label;
+class PictureBox;
+class PictureButton;
+class QTimer;
+class Showcase;
+
+// The main window: the home screen in SSPanelSkin, with the showcase, the
+// date and the clock.
+class Sitoteca : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Sitoteca(QWidget* parent = nullptr);
+    ~Sitoteca() override;
+
+    Showcase* showcase() const { return m_showcase; }
+
+private:
+    void Form_Load();
+    void TimerHora_Timer();
+
+    void buildHomeScreen();
+    Label* homeLabel(const char* name, const QString& text, int left, int top, int width, int height);
+    PictureButton* homeButton(const char* name, const char* face, int left, int top, int width, int height);
+
+    PictureBox* SSPanelSkin;
+    Image* ImageSkin;
+    Label* LabelOrbaVelisto;
+    Label* LabelTessamir;
+    Label* LabelHora;
+    Label* LabelData;
+    Label* LabelEmail;
+    Label* LabelComentario;
+    Label* LabelSaida;
+    PictureButton* BotAgenda;
+    PictureButton* Ofertas;
+    QTimer* TimerHora;
+    Showcase* m_showcase;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCheckBox>
+
+// A check box whose Value is 0 (clear) or 1 (ticked). A mouse press raises
+// MouseDown before the box's own click toggles it.
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+    ~CheckBox() override;
+
+    int value() const { return isChecked() ? 1 : 0; }
+    void setValue(int value) { setChecked(value != 0); }
+
+signals:
+    void MouseDown();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,8 @@
+#include "CommonDialog.h"
+
+CommonDialog::CommonDialog(QObject* parent)
+    : QObject(parent)
+{
+}
+
+CommonDialog::~CommonDialog() = default;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QListWidget>
+
+// The folder list: the open folder with the folders above it, then the
+// folders inside it. Opening one (double click, Enter) makes it the Path and
+// raises Change. It never changes the program's current folder.
+class DirList : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DirList(QWidget* parent = nullptr);
+    ~DirList() override;
+
+    QString Path() const { return m_path; }
+    // False, and nothing changes, when the folder cannot be read.
+    bool setPath(const QString& path);
+
+signals:
+    void Change();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void fill();
+
+    QString m_path;
+};

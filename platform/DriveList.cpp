@@ -1,0 +1,40 @@
+#include "DriveList.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QStorageInfo>
+
+DriveList::DriveList(QWidget* parent)
+    : QComboBox(parent)
+{
+    setMouseTracking(true);
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
+            roots << volume.rootPath();
+    }
+    roots.sort();
+    addItems(roots);
+
+    // The drive of the current folder: the deepest mount point holding it.
+    setDrive(QStorageInfo(QDir::currentPath()).rootPath());
+    connect(this, &QComboBox::activated, this, [this] { emit Change(); });
+}
+
+DriveList::~DriveList() = default;
+
+void DriveList::setDrive(const QString& drive)
+{
+    int index = findText(drive);
+    if (index < 0) {
+        addItem(drive);
+        index = count() - 1;
+    }
+    setCurrentIndex(index);
+}
+
+void DriveList::mouseMoveEvent(QMouseEvent* event)
+{
+    QComboBox::mouseMoveEvent(event);
+    event->accept();
+}

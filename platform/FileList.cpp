@@ -1,0 +1,55 @@
+#include "FileList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+FileList::FileList(QWidget* parent)
+    : QListWidget(parent)
+{
+    setMouseTracking(true);
+    m_path = QDir::currentPath();
+    fill();
+    connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+}
+
+FileList::~FileList() = default;
+
+bool FileList::setPath(const QString& path)
+{
+    const QFileInfo info(QDir::cleanPath(path));
+    if (!info.isDir())
+        return false;
+    m_path = info.absoluteFilePath();
+    fill();
+    return true;
+}
+
+void FileList::setPattern(const QString& pattern)
+{
+    m_pattern = pattern;
+    fill();
+}
+
+QString FileList::FileName() const
+{
+    const QListWidgetItem* item = currentItem();
+    return item ? item->text() : QString();
+}
+
+void FileList::fill()
+{
+    clear();
+    QDir folder(m_path);
+    folder.setNameFilters(m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    folder.setFilter(QDir::Files);
+    folder.setSorting(QDir::Name | QDir::IgnoreCase);
+    addItems(folder.entryList()); // QDir matches name filters case-insensitively
+}
+
+void FileList::mouseMoveEvent(QMouseEvent* event)
+{
+    QListWidget::mouseMoveEvent(event);
+    event->accept();
+    emit MouseMove();
+}

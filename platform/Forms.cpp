@@ -1,0 +1,92 @@
+#include "Forms.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QTime>
+#include <QWidget>
+
+namespace Forms {
+
+int pixels(int twips)
+{
+    return qRound(twips / double(TwipsPerPixel));
+}
+
+void place(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+QColor color(quint32 bgr)
+{
+    return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
+}
+
+void setBackColor(QWidget* control, quint32 bgr)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, color(bgr));
+    palette.setColor(QPalette::Base, color(bgr));
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+void setForeColor(QWidget* control, quint32 bgr)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, color(bgr));
+    palette.setColor(QPalette::Text, color(bgr));
+    palette.setColor(QPalette::ButtonText, color(bgr));
+    control->setPalette(palette);
+}
+
+QFont font(const QString& family, double points, bool bold)
+{
+    static const QHash<QString, QString> faces = {
+        {"Arial", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    QFont f(faces.value(family, family));
+    f.setPixelSize(qRound(points * 96.0 / 72.0));
+    f.setBold(bold);
+    return f;
+}
+
+void DoEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QString DateText()
+{
+    const QLocale locale = QLocale::system();
+    return locale.toString(QDate::currentDate(), locale.dateFormat(QLocale::ShortFormat));
+}
+
+QString TimeText()
+{
+    const QLocale locale = QLocale::system();
+    // The long format ends with the zone ("t"); the original has none.
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
+    if (!format.contains(QLatin1Char('s')))
+        format = QStringLiteral("HH:mm:ss");
+    return locale.toString(QTime::currentTime(), format.trimmed());
+}
+
+QByteArray LoadResData(const QString& type, int id)
+{
+    QFile file(QStringLiteral(":/%1/%2").arg(type).arg(id));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace Forms

@@ -1,0 +1,88 @@
+#include "Image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Image::Image(QWidget* parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+Image::~Image() = default;
+
+void Image::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    m_scaled = QPixmap();
+    ++m_generation;
+    update();
+}
+
+void Image::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    m_scaled = QPixmap();
+    update();
+}
+
+void Image::setBorder(bool single)
+{
+    m_border = single;
+    m_scaled = QPixmap();
+    update();
+}
+
+void Image::setPointer(const QPixmap& icon, int hotX, int hotY)
+{
+    setCursor(QCursor(icon, hotX, hotY));
+}
+
+QRect Image::pictureRect() const
+{
+    return m_border ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = pictureRect();
+    if (!m_picture.isNull()) {
+        if (m_stretch) {
+            if (m_scaled.size() != area.size())
+                m_scaled = m_picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            painter.drawPixmap(area.topLeft(), m_scaled);
+        } else {
+            painter.setClipRect(area);
+            painter.drawPixmap(area.topLeft(), m_picture);
+        }
+    }
+    if (m_border) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Image::resizeEvent(QResizeEvent* event)
+{
+    m_scaled = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void Image::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit MouseMove();
+}
+
+void Image::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}

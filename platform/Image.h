@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// An image control: shows its picture stretched to its frame or at its
+// natural size from the top-left corner; transparent where it has none.
+class Image : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Image(QWidget* parent = nullptr);
+    ~Image() override;
+
+    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+    // Another image's picture shows here too.
+    void takePicture(const Image* other) { setPicture(other->picture()); }
+
+    void setStretch(bool stretch);
+    void setBorder(bool single);
+    void setPointer(const QPixmap& icon, int hotX = 0, int hotY = 0);
+
+    // Counts every change of the picture, so a binding can tell whether the
+    // picture was set since it last looked.
+    quint64 pictureGeneration() const { return m_generation; }
+
+signals:
+    void Click();
+    void MouseMove();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QRect pictureRect() const;
+
+    QPixmap m_picture;
+    QPixmap m_scaled; // the stretched picture, drawn again at each repaint
+    bool m_stretch = false;
+    bool m_border = false;
+    quint64 m_generation = 0;
+};

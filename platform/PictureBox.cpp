@@ -1,0 +1,76 @@
+#include "PictureBox.h"
+
+#include "Forms.h"
+
+#include <QMouseEvent>
+
+namespace {
+const char* const LeftProperty = "scaleLeft";
+}
+
+PictureBox::PictureBox(QWidget* parent)
+    : QFrame(parent)
+{
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    setBorder(Border::None);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::setBorder(Border border)
+{
+    switch (border) {
+    case Border::None:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case Border::FixedSingleFlat:
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        break;
+    case Border::FixedSingleSunken:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+        break;
+    }
+}
+
+void PictureBox::place(QWidget* child, int left, int top, int width, int height)
+{
+    const float scaled = m_scale == Scale::Centimetres
+        ? float(left / Forms::TwipsPerCentimetre)
+        : float(left);
+    child->setProperty(LeftProperty, scaled);
+    child->setGeometry(leftPixels(scaled), frameWidth() + Forms::pixels(top),
+                       Forms::pixels(width), Forms::pixels(height));
+}
+
+float PictureBox::left(const QWidget* child) const
+{
+    const QVariant stored = child->property(LeftProperty);
+    if (stored.isValid())
+        return stored.toFloat();
+    const double twips = double(child->x() - frameWidth()) * Forms::TwipsPerPixel;
+    return m_scale == Scale::Centimetres ? float(twips / Forms::TwipsPerCentimetre) : float(twips);
+}
+
+void PictureBox::move(QWidget* child, float left)
+{
+    child->setProperty(LeftProperty, left);
+    child->move(leftPixels(left), child->y());
+}
+
+int PictureBox::leftPixels(float left) const
+{
+    const double twips = m_scale == Scale::Centimetres ? left * Forms::TwipsPerCentimetre : left;
+    return frameWidth() + qRound(twips / Forms::TwipsPerPixel);
+}
+
+// Only the bare background raises the container's mouse move: a move over a
+// child that lets it through does not count.
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!childAt(event->position().toPoint()))
+        emit MouseMove();
+}

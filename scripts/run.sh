@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds Sitoteca and starts it in
+# build/dist/, where it finds "Agenda.mdb".
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh
+cd build/dist
+exec ./sitoteca

@@ -1,0 +1,188 @@
+#include "Showcase.h"
+
+#include "Forms.h"
+#include "Image.h"
+#include "Label.h"
+#include "PictureBox.h"
+
+#include <QTimer>
+
+namespace {
+
+QPixmap picture(const char* name)
+{
+    return QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)));
+}
+
+// One step of the rotation: the holder whose picture the frame takes, the
+// name line, the exit picture and the slogan (none in step 4).
+struct Obra {
+    Image* Showcase::*holder;
+    const char* name;
+    Image* Showcase::*exitPicture;
+    const char* slogan;
+};
+
+const Obra Obras[6] = {
+    {&Showcase::ImageTamiro, "Kalmo", &Showcase::ImageSaida2,
+     "Anuncie o seu site no Sitoteca e seja visitado por pessoas de todo o mundo."},
+    {&Showcase::ImageBessul, "Vextro", &Showcase::ImageSaida2,
+     "Curso de Hardware baseado em aulas reais"},
+    {&Showcase::ImageOndira, "Ondira Kovrel", &Showcase::ImageSaida3,
+     "Junte o seu site neste Sitoteca associando-se à arte e ao talento."},
+    {&Showcase::ImageIlvana, "Ilvana Bramor Murve", &Showcase::ImageSaida3,
+     "Os sites deste Sitoteca são convidados da nossa equipa. Visite-os!"},
+    {&Showcase::ImageArranhado, "Movrin Tabeck", &Showcase::ImageSaida2, nullptr},
+    {&Showcase::ImageGervo, "Gervo R. Lassin", &Showcase::ImageSaida3,
+     "A equipa Quarvel convida-o a juntar o seu site ao Sitoteca!"},
+};
+
+const char* const SloganDoLetreiro =
+    "Anuncie o seu Site no Sitoteca da equipa Quarvel e rentabilize o seu investimento.";
+
+constexpr double PassoSlogan = 0.1;
+constexpr double LimiteEsquerdo = 0;
+constexpr double LimiteDireito = 13.32;
+
+} // namespace
+
+Showcase::Showcase(PictureBox* skin)
+    : QObject(skin)
+    , m_skin(skin)
+{
+    TimerApresentaObras = new QTimer(this);
+    TimerApresentaObras->setObjectName(QStringLiteral("TimerApresentaObras"));
+    TimerApresentaObras->setInterval(100);
+    TimerMoveSlogan = new QTimer(this);
+    TimerMoveSlogan->setObjectName(QStringLiteral("TimerMoveSlogan"));
+    TimerMoveSlogan->setInterval(100);
+    connect(TimerApresentaObras, &QTimer::timeout, this, &Showcase::TimerApresentaObras_Timer);
+    connect(TimerMoveSlogan, &QTimer::timeout, this, &Showcase::TimerMoveSlogan_Timer);
+
+    // Back to front among the labels and images; the frame is windowed and
+    // lies over them all.
+    buildHolders();
+    buildExitPictures();
+    buildLines();
+    buildFrame();
+}
+
+Showcase::~Showcase() = default;
+
+Image* Showcase::holder(const char* name, const char* pictureName,
+                        int left, int top, int width, int height)
+{
+    auto* image = new Image(m_skin);
+    image->setObjectName(QLatin1String(name));
+    image->setStretch(true);
+    if (pictureName)
+        image->setPicture(picture(pictureName));
+    m_skin->place(image, left, top, width, height);
+    return image;
+}
+
+void Showcase::buildHolders()
+{
+    ImageGervo = holder("ImageGervo", "obra-gervo", 5880, 120, 375, 255);
+    ImageArranhado = holder("ImageArranhado", "obra-arranhado", 7155, 150, 375, 255);
+    ImageIlvana = holder("ImageIlvana", "obra-ilvana", 6330, 150, 375, 255);
+    ImageBessul = holder("ImageBessul", "obra-bessul", 4680, 120, 375, 255);
+    ImageOndira = holder("ImageOndira", "obra-ondira", 6750, 150, 375, 255);
+    ImageTamiro = holder("ImageTamiro", "obra-tamiro", 5160, 120, 405, 285);
+    ImageMovrin = holder("ImageMovrin", "start", 7575, 135, 375, 255);
+    for (Image* image : {ImageGervo, ImageArranhado, ImageIlvana, ImageBessul,
+                         ImageOndira, ImageTamiro, ImageMovrin})
+        image->hide();
+}
+
+void Showcase::buildExitPictures()
+{
+    const QPixmap door = picture("cursor-door");
+    ImageSaida2 = holder("ImageSaida2", "saida2", 6120, 2400, 225, 255);
+    ImageSaida3 = holder("ImageSaida3", "saida3", 6120, 2400, 255, 255);
+    ImageSaida3->setPointer(door, 8, 16);
+    ImageSaida = holder("ImageSaida", nullptr, 6120, 2400, 255, 255);
+    ImageSaida->setPointer(door, 8, 16);
+}
+
+void Showcase::buildLines()
+{
+    LabelWWW = new Label(m_skin);
+    LabelWWW->setObjectName(QStringLiteral("LabelWWW"));
+    LabelWWW->setText(QStringLiteral("Sites Seleccionados "));
+    LabelWWW->setOpaque(0x00000000);
+    Forms::setForeColor(LabelWWW, 0x00FFFFC0);
+    LabelWWW->setFont(Forms::font(QStringLiteral("MS Sans Serif"), 8.25));
+    m_skin->place(LabelWWW, 1080, 3600, 6615, 255);
+
+    LabelNomeArt = new Label(m_skin);
+    LabelNomeArt->setObjectName(QStringLiteral("LabelNomeArt"));
+    LabelNomeArt->setText(QStringLiteral("equipa Quarvel"));
+    Forms::setForeColor(LabelNomeArt, 0x00000040);
+    LabelNomeArt->setFont(Forms::font(QStringLiteral("Times New Roman"), 14.25));
+    m_skin->place(LabelNomeArt, 4665, 600, 3375, 300);
+    LabelNomeArt->hide();
+}
+
+void Showcase::buildFrame()
+{
+    FrameApresentaObras = new PictureBox(m_skin);
+    FrameApresentaObras->setObjectName(QStringLiteral("FrameApresentaObras"));
+    Forms::setBackColor(FrameApresentaObras, 0x00000000);
+    m_skin->place(FrameApresentaObras, 240, 120, 4215, 3405);
+
+    ImageBase = new Image(FrameApresentaObras);
+    ImageBase->setObjectName(QStringLiteral("ImageBase"));
+    ImageBase->setStretch(true);
+    ImageBase->setPicture(picture("start"));
+    ImageBase->setPointer(picture("cursor-blank"));
+    FrameApresentaObras->place(ImageBase, -120, 0, 4320, 3495);
+}
+
+void Showcase::TimerApresentaObras_Timer()
+{
+    AnimaObras();
+}
+
+void Showcase::TimerMoveSlogan_Timer()
+{
+    MoveSlogan();
+}
+
+void Showcase::AnimaObras()
+{
+    // A missing value counts as step 0; any value but 0 to 5 selects nothing.
+    const double estado = EstadoObras.isNull() ? 0 : EstadoObras.toDouble();
+    for (int passo = 0; passo < 6; ++passo) {
+        if (estado != passo)
+            continue;
+        const Obra& obra = Obras[passo];
+        ImageBase->takePicture(this->*obra.holder);
+        LabelNomeArt->setText(QString::fromUtf8(obra.name));
+        ImageSaida->takePicture(this->*obra.exitPicture);
+        if (obra.slogan)
+            LabelWWW->setText(QString::fromUtf8(obra.slogan));
+        EstadoObras = (passo + 1) % 6;
+        return;
+    }
+}
+
+void Showcase::MoveSlogan()
+{
+    const double estado = EstadoSlogan.isNull() ? 0 : EstadoSlogan.toDouble();
+    if (estado != 1 && estado != 2 && estado != 3 && estado != 4)
+        return;
+
+    const bool paraEsquerda = estado == 1 || estado == 4;
+    const double left = m_skin->left(LabelWWW);
+    m_skin->move(LabelWWW, float(paraEsquerda ? left - PassoSlogan : left + PassoSlogan));
+
+    const float lido = m_skin->left(LabelWWW);
+    const bool chegou = paraEsquerda ? lido <= float(LimiteEsquerdo) : lido >= float(LimiteDireito);
+    if (!chegou)
+        return;
+
+    EstadoSlogan = int(estado) % 4 + 1;
+    if (estado == 1)
+        LabelWWW->setText(QString::fromUtf8(SloganDoLetreiro));
+}
