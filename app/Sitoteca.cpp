@@ -1,5 +1,7 @@
 #include "Sitoteca.h"
 
+#include "AgendaPanel.h"
+#include "Despedida.h"
 #include "Forms.h"
 #include "Image.h"
 #include "Label.h"
@@ -7,6 +9,7 @@
 #include "PictureButton.h"
 #include "Showcase.h"
 
+#include <QCloseEvent>
 #include <QIcon>
 #include <QTimer>
 
@@ -47,8 +50,12 @@ Sitoteca::Sitoteca(QWidget* parent)
     TimerHora->setObjectName(QStringLiteral("TimerHora"));
     TimerHora->setInterval(100);
     connect(TimerHora, &QTimer::timeout, this, &Sitoteca::TimerHora_Timer);
+    connect(m_showcase->ImageSaida, &Image::Click, this, &Sitoteca::ImageSaida_Click);
+    connect(LabelSaida, &Label::Click, this, &Sitoteca::LabelSaida_Click);
+    connect(BotAgenda, &PictureButton::Click, SSPanelAgenda, &AgendaPanel::BotAgenda_Click);
 
     Form_Load();
+    SSPanelAgenda->Form_Load();
 }
 
 Sitoteca::~Sitoteca() = default;
@@ -89,11 +96,13 @@ void Sitoteca::buildHomeScreen()
     Forms::setForeColor(LabelSaida, 0x00808080);
 
     BotAgenda = homeButton("BotAgenda", "bot-sites", 6585, 1305, 1110, 315);
-    BotAgenda->setPointer(picture("cursor-glasses"), 6, 6);
+    BotAgenda->setPointer(picture("cursor-glasses"), 3, 2);
     Ofertas = homeButton("Ofertas", "bot-ofertas", 5520, 240, 1560, 285);
 
     m_showcase->FrameApresentaObras->raise();
-    // The agenda panel, front-most of all, comes here.
+
+    SSPanelAgenda = new AgendaPanel(SSPanelSkin);
+    SSPanelSkin->place(SSPanelAgenda, 120, 0, 8055, 3570);
 }
 
 Label* Sitoteca::homeLabel(const char* name, const QString& text,
@@ -132,4 +141,46 @@ void Sitoteca::Form_Load()
 void Sitoteca::TimerHora_Timer()
 {
     LabelHora->setText(Forms::TimeText());
+}
+
+// Every way out: unload the main window, then show the farewell window.
+void Sitoteca::ImageSaida_Click()
+{
+    Unload();
+    Despedida::Mostra();
+}
+
+void Sitoteca::LabelSaida_Click()
+{
+    Unload();
+    Despedida::Mostra();
+}
+
+void Sitoteca::Form_Unload()
+{
+    Unload();
+    Despedida::Mostra();
+}
+
+// Asked again while the unload is under way, it does nothing.
+void Sitoteca::Unload()
+{
+    if (m_unloading)
+        return;
+    close();
+}
+
+void Sitoteca::closeEvent(QCloseEvent* event)
+{
+    if (m_unloading) {
+        event->accept();
+        return;
+    }
+    m_unloading = true;
+    Form_Unload();
+    SSPanelAgenda->Form_Unload();
+    TimerHora->stop();
+    m_showcase->TimerApresentaObras->stop();
+    m_showcase->TimerMoveSlogan->stop();
+    event->accept();
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class AgendaPanel;
 class Image;
 class Label;
 class PictureBox;
@@ -21,8 +22,15 @@ public:
 
     Showcase* showcase() const { return m_showcase; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Form_Load();
+    void Form_Unload();
+    void ImageSaida_Click();
+    void LabelSaida_Click();
+    void Unload();
     void TimerHora_Timer();
 
     void buildHomeScreen();
@@ -42,4 +50,6 @@ private:
     PictureButton* Ofertas;
     QTimer* TimerHora;
     Showcase* m_showcase;
+    AgendaPanel* SSPanelAgenda;
+    bool m_unloading = false;
 };

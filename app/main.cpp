@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 
 int main(int argc, char* argv[])
 {
@@ -12,5 +13,14 @@ int main(int argc, char* argv[])
     auto* main = new Sitoteca;
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->show();
-    return app.exec();
+    const int status = app.exec();
+    // Windows still there after the end close their databases here.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            windows << window;
+    }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+    return status;
 }

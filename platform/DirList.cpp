@@ -16,8 +16,8 @@ DirList::DirList(QWidget* parent)
     fill();
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         const QString path = item->data(PathRole).toString();
-        if (path != m_path)
-            setPath(path);
+        if (path != m_path && !setPath(path))
+            emit PathRefused(path);
     });
 }
 

@@ -19,6 +19,8 @@ public:
 
 signals:
     void Change();
+    // The user opened a folder that cannot be read; the list stays as it was.
+    void PathRefused(const QString& path);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,11 +1,10 @@
 #include "Forms.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QTime>
 #include <QWidget>
 
@@ -64,6 +63,13 @@ void DoEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void End()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+}
+
 QString DateText()
 {
     const QLocale locale = QLocale::system();
@@ -74,11 +80,18 @@ QString TimeText()
 {
     const QLocale locale = QLocale::system();
     // The long format ends with the zone ("t"); the original has none.
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
+    QString format;
+    bool quoted = false;
+    for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t'))
+            format += c;
+    }
+    format = format.trimmed();
     if (!format.contains(QLatin1Char('s')))
         format = QStringLiteral("HH:mm:ss");
-    return locale.toString(QTime::currentTime(), format.trimmed());
+    return locale.toString(QTime::currentTime(), format);
 }
 
 QByteArray LoadResData(const QString& type, int id)

@@ -33,6 +33,10 @@ inline const QString AppTitle = QStringLiteral("Sitoteca Quarvel");
 
 void DoEvents();
 
+// Ends the program at once: every window goes, the event loop returns with
+// status 0, and no further handler runs.
+void End();
+
 // Today in the system's short date format; the time of day as hours,
 // minutes and seconds in the system's order, without the time zone.
 QString DateText();

@@ -100,9 +100,9 @@ void Showcase::buildExitPictures()
     const QPixmap door = picture("cursor-door");
     ImageSaida2 = holder("ImageSaida2", "saida2", 6120, 2400, 225, 255);
     ImageSaida3 = holder("ImageSaida3", "saida3", 6120, 2400, 255, 255);
-    ImageSaida3->setPointer(door, 8, 16);
+    ImageSaida3->setPointer(door, 22, 16);
     ImageSaida = holder("ImageSaida", nullptr, 6120, 2400, 255, 255);
-    ImageSaida->setPointer(door, 8, 16);
+    ImageSaida->setPointer(door, 22, 16);
 }
 
 void Showcase::buildLines()

@@ -1,3 +1,4 @@
+#include "AgendaFixture.h"
 #include "Forms.h"
 #include "Label.h"
 #include "PictureBox.h"
@@ -5,6 +6,8 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -13,6 +16,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void windowPlace();
     void controlPlaces_data();
     void controlPlaces();
@@ -155,6 +159,12 @@ void TestMainWindow::centimetreLeftReadsBackExactly()
     QCOMPARE(slogan->x(), 2 + qRound(13.32f * Forms::TwipsPerCentimetre / 15));
     QCOMPARE(slogan->y(), before.y());
     QCOMPARE(slogan->size(), before.size());
+}
+
+// The main window opens "Agenda.mdb" in the current folder.
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(QDir::setCurrent(QFileInfo(AgendaFixture::make({"Alfa", "Beta"})).path()));
 }
 
 QTEST_MAIN(TestMainWindow)

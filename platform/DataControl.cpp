@@ -1,0 +1,456 @@
+#include "DataControl.h"
+
+#include "CheckBox.h"
+#include "Database.h"
+#include "Forms.h"
+#include "Image.h"
+#include "Label.h"
+#include "MsgBox.h"
+#include "TableView.h"
+#include "TextArea.h"
+#include "TextBox.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+
+const QString OpenFailedTitle = QStringLiteral("Base de dados inacessível");
+const QString NotStoredTitle = QStringLiteral("Ficha não gravada");
+
+// |< < > >| drawn here, so the arrows look the same on every style.
+QIcon arrowIcon(bool towardsStart, bool toEnd)
+{
+    QPixmap pixmap(10, 10);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const qreal tip = towardsStart ? 1.5 : 8.5;
+    const qreal base = towardsStart ? 7.5 : 2.5;
+    painter.drawPolygon(QPolygonF({QPointF(tip, 5), QPointF(base, 1), QPointF(base, 9)}));
+    if (toEnd)
+        painter.drawRect(towardsStart ? QRectF(0, 1, 1.5, 8) : QRectF(8.5, 1, 1.5, 8));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+DataControl::DataControl(QWidget* parent)
+    : QWidget(parent)
+    , m_db(std::make_unique<Database>())
+    , m_view(new TableView(this))
+{
+    m_first = makeArrow(QStringLiteral("firstButton"), true, true);
+    m_previous = makeArrow(QStringLiteral("previousButton"), true, false);
+    m_next = makeArrow(QStringLiteral("nextButton"), false, false);
+    m_last = makeArrow(QStringLiteral("lastButton"), false, true);
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("caption"));
+    m_caption->setTextFormat(Qt::PlainText);
+    m_caption->setAutoFillBackground(true);
+    m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_caption->setMinimumWidth(0);
+    m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_first);
+    layout->addWidget(m_previous);
+    layout->addWidget(m_caption, 1);
+    layout->addWidget(m_next);
+    layout->addWidget(m_last);
+
+    connect(m_first, &QToolButton::clicked, this, &DataControl::firstClicked);
+    connect(m_previous, &QToolButton::clicked, this, &DataControl::previousClicked);
+    connect(m_next, &QToolButton::clicked, this, &DataControl::nextClicked);
+    connect(m_last, &QToolButton::clicked, this, &DataControl::lastClicked);
+    connect(m_view, &TableView::aboutToLeave, this, &DataControl::collectChanges);
+    connect(m_view, &TableView::leaveRefused, this, &DataControl::leaveRefused);
+    connect(m_view, &TableView::positionChanged, this, &DataControl::positionChanged);
+    updateArrows();
+}
+
+DataControl::~DataControl()
+{
+    // The view and its statements go before the connection they belong to.
+    m_view->close();
+}
+
+void DataControl::setBOFAction(int action)
+{
+    m_bofAction = action;
+    updateArrows();
+}
+
+void DataControl::setEOFAction(int action)
+{
+    m_eofAction = action;
+    updateArrows();
+}
+
+void DataControl::setCaption(const QString& caption)
+{
+    m_caption->setText(caption);
+}
+
+QString DataControl::caption() const
+{
+    return m_caption->text();
+}
+
+void DataControl::setBackColor(quint32 bgr)
+{
+    QPalette palette = m_caption->palette();
+    palette.setColor(QPalette::Window, Forms::color(bgr));
+    m_caption->setPalette(palette);
+}
+
+void DataControl::setForeColor(quint32 bgr)
+{
+    QPalette palette = m_caption->palette();
+    palette.setColor(QPalette::WindowText, Forms::color(bgr));
+    m_caption->setPalette(palette);
+}
+
+void DataControl::setFlat(bool flat)
+{
+    for (QToolButton* arrow : {m_first, m_previous, m_next, m_last})
+        arrow->setAutoRaise(flat);
+}
+
+void DataControl::bind(QWidget* control, const QString& field)
+{
+    Binding binding;
+    binding.control = control;
+    binding.field = field;
+    m_bindings.append(binding);
+    if (isOpen())
+        positionChanged();
+}
+
+void DataControl::requireIndex(const QString& name)
+{
+    m_requiredIndexes << name;
+}
+
+bool DataControl::open()
+{
+    close();
+    const QString path = QDir::current().absoluteFilePath(m_databaseName);
+    if (!m_db->open(path))
+        return openFailed(m_db->lastError());
+    const QString missing = checkSchema();
+    if (!missing.isEmpty())
+        return openFailed(missing);
+    if (!m_view->open(m_db.get(), m_recordSource))
+        return openFailed(m_view->lastError());
+    return true;
+}
+
+void DataControl::close()
+{
+    if (!isOpen())
+        return;
+    m_closing = true;
+    if (m_view->isAdding() || m_view->hasCurrent()) {
+        collectChanges();
+        if (!m_view->Update())
+            MsgBox(QStringLiteral("Esta ficha não foi gravada: %1.\n\n"
+                                  "As alterações feitas nela perdem-se ao fechar a janela.")
+                       .arg(m_view->lastError()),
+                   MsgBoxStyle::Exclamation, NotStoredTitle);
+    }
+    m_view->close();
+    m_db->close();
+    m_closing = false;
+    updateArrows();
+}
+
+bool DataControl::isOpen() const
+{
+    return m_view->isOpen();
+}
+
+bool DataControl::Refresh()
+{
+    if (!isOpen())
+        return m_view->Refresh();
+    if (m_view->hasCurrent()) {
+        collectChanges();
+        if (!m_view->Update()) {
+            leaveRefused();
+            return false;
+        }
+    }
+    if (m_view->Refresh())
+        return true;
+    MsgBox(QStringLiteral("Não foi possível ler de novo a tabela «%1» de «%2»: %3.")
+               .arg(m_recordSource, m_databaseName, m_view->lastError()),
+           MsgBoxStyle::Exclamation, OpenFailedTitle);
+    return false;
+}
+
+bool DataControl::UpdateRecord()
+{
+    if (!isOpen())
+        return m_view->Update();
+    const bool adding = m_view->isAdding();
+    collectChanges();
+    if (!m_view->Update()) {
+        if (!adding)
+            m_view->CancelUpdate(); // the edits stay in the controls
+        m_refusalTrapped = true;
+        return false;
+    }
+    m_refusalTrapped = false;
+    if (!adding) {
+        for (Binding& binding : m_bindings)
+            remember(binding);
+    }
+    return true;
+}
+
+int DataControl::lastErrorCode() const
+{
+    return m_view->lastErrorCode();
+}
+
+QString DataControl::lastError() const
+{
+    return m_view->lastError();
+}
+
+QToolButton* DataControl::makeArrow(const QString& name, bool towardsStart, bool toEnd)
+{
+    auto* arrow = new QToolButton(this);
+    arrow->setObjectName(name);
+    arrow->setIcon(arrowIcon(towardsStart, toEnd));
+    arrow->setIconSize(QSize(10, 10));
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    arrow->setFixedWidth(Forms::pixels(300));
+    return arrow;
+}
+
+void DataControl::firstClicked()
+{
+    if (!isOpen())
+        return;
+    m_refusalShown = false;
+    m_arrowMove = true;
+    arrowMove(m_view->MoveFirst());
+}
+
+void DataControl::previousClicked()
+{
+    if (!isOpen() || m_view->isBOF() || (m_bofAction == 0 && m_view->isFirst()))
+        return;
+    m_refusalShown = false;
+    m_arrowMove = true;
+    arrowMove(m_view->MovePrevious());
+}
+
+void DataControl::nextClicked()
+{
+    if (!isOpen() || m_view->isEOF() || (m_eofAction == 0 && m_view->isLast()))
+        return;
+    m_refusalShown = false;
+    m_arrowMove = true;
+    arrowMove(m_view->MoveNext());
+}
+
+void DataControl::lastClicked()
+{
+    if (!isOpen())
+        return;
+    m_refusalShown = false;
+    m_arrowMove = true;
+    arrowMove(m_view->MoveLast());
+}
+
+// A refused write-back has been reported already; anything else that stops
+// a move (a read error, a file held by another program) is reported here.
+void DataControl::arrowMove(bool moved)
+{
+    m_arrowMove = false;
+    if (moved || m_refusalShown)
+        return;
+    MsgBox(QStringLiteral("Não foi possível mudar de ficha em «%1»: %2.").arg(m_databaseName, m_view->lastError()),
+           MsgBoxStyle::Exclamation, Forms::AppTitle);
+}
+
+void DataControl::positionChanged()
+{
+    if (m_closing)
+        return;
+    m_refusalTrapped = false;
+    const bool onRecord = m_view->hasCurrent() || m_view->isAdding();
+    for (Binding& binding : m_bindings)
+        show(binding, onRecord ? m_view->field(binding.field) : QVariant());
+    updateArrows();
+    emit Reposition();
+}
+
+// What was typed while no record was shown has no record to go into.
+void DataControl::collectChanges()
+{
+    if (m_view->isAdding()) {
+        for (const Binding& binding : std::as_const(m_bindings)) {
+            if (binding.control)
+                m_view->setField(binding.field, valueOf(binding));
+        }
+        return;
+    }
+    if (!m_view->hasCurrent())
+        return;
+    for (const Binding& binding : std::as_const(m_bindings)) {
+        if (binding.control && changed(binding))
+            m_view->setField(binding.field, valueOf(binding));
+    }
+}
+
+void DataControl::leaveRefused()
+{
+    const QString prompt = m_view->isAdding()
+        ? QStringLiteral("A nova ficha não foi gravada: %1.\n\nA ficha continua no ecrã, com o que escreveu nela.")
+        : QStringLiteral("As alterações desta ficha não foram gravadas: %1.\n\n"
+                         "A ficha continua no ecrã, com as suas alterações.");
+    const QString reason = m_view->lastError();
+    // The controls keep the edits; the record keeps no half of them.
+    if (!m_view->isAdding())
+        m_view->CancelUpdate();
+    // The caller of a failed UpdateRecord has the refusal already and moves
+    // on by code; only the user's own arrows hear of it again.
+    if (m_refusalTrapped && !m_arrowMove)
+        return;
+    m_refusalShown = true;
+    MsgBox(prompt.arg(reason), MsgBoxStyle::Exclamation, NotStoredTitle);
+}
+
+void DataControl::updateArrows()
+{
+    const bool open = isOpen();
+    m_first->setEnabled(open);
+    m_last->setEnabled(open);
+    m_previous->setEnabled(open && !(m_bofAction == 1 && m_view->isBOF()));
+    m_next->setEnabled(open && !(m_eofAction == 1 && m_view->isEOF()));
+}
+
+bool DataControl::openFailed(const QString& reason)
+{
+    m_view->close();
+    m_db->close();
+    updateArrows();
+    MsgBox(QStringLiteral("Não é possível usar a base de dados «%1»: %2.\n\nFicheiro: %3")
+               .arg(m_databaseName, reason, QDir::current().absoluteFilePath(m_databaseName)),
+           MsgBoxStyle::Critical, OpenFailedTitle);
+    return false;
+}
+
+// What the window relies on, checked before the first record is shown.
+QString DataControl::checkSchema()
+{
+    m_db->clearError();
+    QString table;
+    if (!m_db->hasTable(m_recordSource, &table))
+        return m_db->lastCode() ? m_db->lastError() : QStringLiteral("falta a tabela «%1»").arg(m_recordSource);
+    const QStringList columns = m_db->columns(table);
+    for (const Binding& binding : std::as_const(m_bindings)) {
+        if (!columns.contains(binding.field, Qt::CaseInsensitive))
+            return QStringLiteral("falta o campo «%1» na tabela «%2»").arg(binding.field, m_recordSource);
+    }
+    for (const QString& index : std::as_const(m_requiredIndexes)) {
+        if (m_db->indexTable(index).compare(table, Qt::CaseInsensitive) != 0)
+            return m_db->lastCode() ? m_db->lastError()
+                                    : QStringLiteral("falta o índice «%1» da tabela «%2»").arg(index, m_recordSource);
+    }
+    return m_db->lastCode() ? m_db->lastError() : QString();
+}
+
+void DataControl::show(Binding& binding, const QVariant& value)
+{
+    QWidget* control = binding.control;
+    const bool text = value.isValid() && value.typeId() != QMetaType::QByteArray;
+    if (auto* box = qobject_cast<TextBox*>(control))
+        box->setText(text ? value.toString() : QString());
+    else if (auto* area = qobject_cast<TextArea*>(control))
+        area->setText(text ? value.toString() : QString());
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text ? value.toString() : QString());
+    else if (auto* check = qobject_cast<CheckBox*>(control))
+        check->setValue(value.toLongLong() != 0 ? 1 : 0);
+    else if (auto* image = qobject_cast<Image*>(control)) {
+        QPixmap picture;
+        const QByteArray bytes = value.toByteArray();
+        if (value.typeId() == QMetaType::QByteArray && !bytes.isEmpty())
+            picture.loadFromData(bytes);
+        image->setPicture(picture);
+    }
+    remember(binding);
+}
+
+// What the control shows once set, so a value the control itself trimmed
+// (a text longer than its limit) counts as unchanged until the user edits.
+void DataControl::remember(Binding& binding) const
+{
+    QWidget* control = binding.control;
+    if (auto* box = qobject_cast<TextBox*>(control))
+        binding.shownText = box->text();
+    else if (auto* area = qobject_cast<TextArea*>(control))
+        binding.shownText = area->text();
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        binding.shownText = label->text();
+    else if (auto* check = qobject_cast<CheckBox*>(control))
+        binding.shownValue = check->value();
+    else if (auto* image = qobject_cast<Image*>(control))
+        binding.shownGeneration = image->pictureGeneration();
+}
+
+bool DataControl::changed(const Binding& binding) const
+{
+    QWidget* control = binding.control;
+    if (auto* box = qobject_cast<TextBox*>(control))
+        return box->text() != binding.shownText;
+    if (auto* area = qobject_cast<TextArea*>(control))
+        return area->text() != binding.shownText;
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text() != binding.shownText;
+    if (auto* check = qobject_cast<CheckBox*>(control))
+        return check->value() != binding.shownValue;
+    if (auto* image = qobject_cast<Image*>(control))
+        return image->pictureGeneration() != binding.shownGeneration;
+    return false;
+}
+
+// Pictures are stored as PNG; a check box as 0 or 1.
+QVariant DataControl::valueOf(const Binding& binding) const
+{
+    QWidget* control = binding.control;
+    if (auto* box = qobject_cast<TextBox*>(control))
+        return box->text();
+    if (auto* area = qobject_cast<TextArea*>(control))
+        return area->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* check = qobject_cast<CheckBox*>(control))
+        return check->value();
+    if (auto* image = qobject_cast<Image*>(control)) {
+        const QPixmap picture = image->picture();
+        if (picture.isNull())
+            return QVariant(QMetaType::fromType<QByteArray>());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return bytes;
+    }
+    return {};
+}

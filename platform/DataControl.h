@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class Database;
+class QLabel;
+class QToolButton;
+class TableView;
+
+// The data control: a bar with arrows to the first, previous, next and last
+// record around its caption, over a table view of one table of a database
+// file. Bound text boxes, labels, check boxes and images show the current
+// record; their changes are written into it before the view leaves it.
+class DataControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DataControl(QWidget* parent = nullptr);
+    ~DataControl() override;
+
+    // A name without a folder is looked up in the current folder at open().
+    void setDatabaseName(const QString& name) { m_databaseName = name; }
+    QString databaseName() const { return m_databaseName; }
+    void setRecordSource(const QString& table) { m_recordSource = table; }
+    QString recordSource() const { return m_recordSource; }
+    // 0: the previous (next) arrow stops at the first (last) record.
+    // 1: it moves on to BOF (EOF) and is then disabled.
+    void setBOFAction(int action);
+    int BOFAction() const { return m_bofAction; }
+    void setEOFAction(int action);
+    int EOFAction() const { return m_eofAction; }
+    void setCaption(const QString& caption);
+    QString caption() const;
+    void setBackColor(quint32 bgr);
+    void setForeColor(quint32 bgr);
+    void setFlat(bool flat);
+
+    // A TextBox, TextArea, Label, CheckBox or Image showing a field.
+    void bind(QWidget* control, const QString& field);
+    // An index the window relies on: its absence is reported at open().
+    void requireIndex(const QString& name);
+
+    // Opens the view on its first record. On failure one message box names
+    // the file and what is wrong; the control then shows no record.
+    bool open();
+    // Stores what is pending (saying so when it cannot) and closes.
+    void close();
+    bool isOpen() const;
+
+    // Always a valid object; while closed every operation fails harmlessly.
+    TableView* Recordset() const { return m_view; }
+    // Reads the table again on its first record, after storing the changes
+    // of the card shown; a new record not yet stored is dropped.
+    bool Refresh();
+    // Stores the bound controls' values in the current record (the new one
+    // after AddNew); false with lastError() when the database refuses.
+    bool UpdateRecord();
+    int lastErrorCode() const;
+    QString lastError() const;
+
+signals:
+    void Reposition();
+
+private:
+    struct Binding {
+        QPointer<QWidget> control;
+        QString field;
+        QString shownText;
+        int shownValue = 0;
+        quint64 shownGeneration = 0;
+    };
+
+    QToolButton* makeArrow(const QString& name, bool towardsStart, bool toEnd);
+    void firstClicked();
+    void previousClicked();
+    void nextClicked();
+    void lastClicked();
+    void arrowMove(bool moved);
+    void positionChanged();
+    void collectChanges();
+    void leaveRefused();
+    void updateArrows();
+    bool openFailed(const QString& reason);
+    QString checkSchema();
+
+    void show(Binding& binding, const QVariant& value);
+    void remember(Binding& binding) const;
+    bool changed(const Binding& binding) const;
+    QVariant valueOf(const Binding& binding) const;
+
+    QString m_databaseName;
+    QString m_recordSource;
+    int m_bofAction = 0;
+    int m_eofAction = 0;
+    QStringList m_requiredIndexes;
+    QList<Binding> m_bindings;
+
+    std::unique_ptr<Database> m_db;
+    TableView* m_view = nullptr;
+    bool m_closing = false;
+    bool m_arrowMove = false;
+    bool m_refusalShown = false;
+    bool m_refusalTrapped = false;
+
+    QToolButton* m_first = nullptr;
+    QToolButton* m_previous = nullptr;
+    QToolButton* m_next = nullptr;
+    QToolButton* m_last = nullptr;
+    QLabel* m_caption = nullptr;
+};

@@ -1,0 +1,667 @@
+#include "TableView.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <numeric>
+#include <sqlite3.h>
+
+namespace {
+
+QString noCurrentRecord()
+{
+    return QStringLiteral("não há registo actual");
+}
+
+QString shown(const QVariant& value)
+{
+    const QString text = value.toString();
+    return text.size() > 60 ? text.left(57) + QStringLiteral("...") : text;
+}
+
+// Inserting one record must not double the memory held for the order.
+template <typename T>
+void makeRoom(std::vector<T>& list)
+{
+    if (list.size() == list.capacity())
+        list.reserve(list.size() + list.size() / 16 + 16);
+}
+
+} // namespace
+
+TableView::TableView(QObject* parent)
+    : QObject(parent)
+{
+}
+
+TableView::~TableView() = default;
+
+bool TableView::open(Database* database, const QString& table)
+{
+    close();
+    m_errorCode = 0;
+    m_error.clear();
+    if (!database || !database->isOpen())
+        return fail(SQLITE_MISUSE, QStringLiteral("a base de dados não está aberta"));
+    database->clearError();
+    QString stored;
+    if (!database->hasTable(table, &stored)) {
+        if (database->lastCode() != 0) {
+            m_errorCode = database->lastCode();
+            m_error = database->lastError();
+            return false;
+        }
+        return fail(SQLITE_NOTFOUND, QStringLiteral("falta a tabela «%1»").arg(table));
+    }
+    m_db = database;
+    m_table = stored;
+    m_columns = m_db->columns(stored);
+    QStringList quotedColumns;
+    for (const QString& column : std::as_const(m_columns))
+        quotedColumns << Database::quoted(column);
+    m_fetch = std::make_unique<Database::Statement>();
+    std::vector<qint64> order;
+    if (!m_db->prepare(*m_fetch, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                     .arg(quotedColumns.join(QLatin1String(", ")), Database::quoted(m_table)))
+        || !loadOrder(QStringLiteral("rowid"), &order)) {
+        failFromDatabase();
+        const int code = m_errorCode;
+        const QString text = m_error;
+        close();
+        return fail(code, text);
+    }
+    m_order.swap(order);
+    return moveTo(m_order.empty() ? -1 : 0);
+}
+
+void TableView::close()
+{
+    m_fetch.reset();
+    m_seek.reset();
+    m_before.reset();
+    m_db = nullptr;
+    m_table.clear();
+    m_columns.clear();
+    m_index.clear();
+    m_keyColumns.clear();
+    m_order = {};
+    m_byRowid = {};
+    m_position = -1;
+    m_deleted = false;
+    m_values.clear();
+    m_edits.clear();
+    m_adding = false;
+    m_noMatch = false;
+    m_lastModified = 0;
+}
+
+bool TableView::MoveFirst()
+{
+    if (!ready() || !leave())
+        return false;
+    return moveTo(m_order.empty() ? -1 : 0);
+}
+
+bool TableView::MoveLast()
+{
+    if (!ready() || !leave())
+        return false;
+    return moveTo(static_cast<qint64>(m_order.size()) - 1);
+}
+
+bool TableView::MoveNext()
+{
+    if (!ready())
+        return false;
+    if (isEOF())
+        return fail(SQLITE_NOTFOUND, noCurrentRecord());
+    if (!leave())
+        return false;
+    // After Delete the position already names the record that followed.
+    return moveTo(m_deleted ? m_position : m_position + 1);
+}
+
+bool TableView::MovePrevious()
+{
+    if (!ready())
+        return false;
+    if (isBOF())
+        return fail(SQLITE_NOTFOUND, noCurrentRecord());
+    if (!leave())
+        return false;
+    return moveTo(m_position - 1);
+}
+
+bool TableView::isBOF() const
+{
+    return !m_db || m_order.empty() || m_position < 0;
+}
+
+bool TableView::isEOF() const
+{
+    return !m_db || m_order.empty()
+        || (m_position >= static_cast<qint64>(m_order.size()) && !m_deleted);
+}
+
+bool TableView::isFirst() const
+{
+    return m_db && !m_deleted && !m_order.empty() && m_position == 0;
+}
+
+bool TableView::isLast() const
+{
+    return m_db && !m_deleted && !m_order.empty() && m_position == static_cast<qint64>(m_order.size()) - 1;
+}
+
+bool TableView::hasCurrent() const
+{
+    return m_db && !m_adding && !m_deleted && m_position >= 0
+        && m_position < static_cast<qint64>(m_order.size());
+}
+
+qint32 TableView::RecordCount() const
+{
+    return static_cast<qint32>(std::min<size_t>(m_order.size(), INT32_MAX));
+}
+
+float TableView::PercentPosition() const
+{
+    const auto count = static_cast<qint64>(m_order.size());
+    if (count == 0)
+        return 0.0f;
+    const qint64 before = std::clamp<qint64>(m_position, 0, count);
+    return static_cast<float>(100.0 * static_cast<double>(before) / static_cast<double>(count));
+}
+
+bool TableView::setIndex(const QString& name)
+{
+    if (!ready())
+        return false;
+    if (!m_index.isEmpty() && name.compare(m_index, Qt::CaseInsensitive) == 0)
+        return true;
+    m_db->clearError();
+    const QString owner = m_db->indexTable(name);
+    if (owner.isEmpty()) {
+        if (m_db->lastCode() != 0)
+            return failFromDatabase();
+        return fail(SQLITE_NOTFOUND, QStringLiteral("falta o índice «%1»").arg(name));
+    }
+    if (owner.compare(m_table, Qt::CaseInsensitive) != 0)
+        return fail(SQLITE_MISUSE, QStringLiteral("o índice «%1» não é da tabela «%2»").arg(name, m_table));
+    const QList<Database::IndexColumn> keys = m_db->indexColumns(name);
+    QStringList keyColumns, terms;
+    for (const Database::IndexColumn& key : keys) {
+        if (key.name.isEmpty())
+            return fail(SQLITE_MISUSE, QStringLiteral("o índice «%1» ordena por expressões").arg(name));
+        keyColumns << key.name;
+        terms << QStringLiteral("%1 COLLATE %2%3").arg(Database::quoted(key.name), key.collation,
+                                                       key.descending ? QStringLiteral(" DESC") : QString());
+    }
+    if (keys.isEmpty())
+        return m_db->lastCode() != 0 ? failFromDatabase()
+                                     : fail(SQLITE_NOTFOUND, QStringLiteral("falta o índice «%1»").arg(name));
+    const QString orderBy = terms.join(QLatin1String(", ")) + QStringLiteral(", rowid");
+    const QString table = Database::quoted(m_table);
+    auto seek = std::make_unique<Database::Statement>();
+    auto before = std::make_unique<Database::Statement>();
+    std::vector<qint64> order;
+    if (!m_db->prepare(*seek, QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 COLLATE %3 ORDER BY %4")
+                                  .arg(table, Database::quoted(keys.first().name), keys.first().collation, orderBy))
+        || !m_db->prepare(*before, QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (?1, ?2) ORDER BY %2 LIMIT 1")
+                                       .arg(table, orderBy))
+        || !loadOrder(orderBy, &order))
+        return failFromDatabase();
+
+    const bool inRange = m_position >= 0 && m_position < static_cast<qint64>(m_order.size());
+    const qint64 rowid = inRange && !m_deleted ? m_order[m_position] : 0;
+    const bool atEOF = isEOF() && !m_order.empty();
+    m_order.swap(order);
+    m_index = name;
+    m_keyColumns = keyColumns;
+    m_orderBy = orderBy;
+    m_seek = std::move(seek);
+    m_before = std::move(before);
+    buildRowidMap();
+    m_deleted = false;
+    if (rowid != 0)
+        m_position = positionOf(rowid);
+    else
+        m_position = atEOF ? static_cast<qint64>(m_order.size()) : -1;
+    return true;
+}
+
+bool TableView::Seek(const QString& comparison, const QVariant& key)
+{
+    m_noMatch = true;
+    if (!ready())
+        return false;
+    if (comparison.trimmed() != QLatin1String("="))
+        return fail(SQLITE_MISUSE, QStringLiteral("a procura só compara com «=»"));
+    if (m_index.isEmpty())
+        return fail(SQLITE_MISUSE, QStringLiteral("a vista não tem índice"));
+    if (!leave())
+        return false;
+    // A record added by another program since the view was read is not in
+    // the view: look on to the next one that is.
+    qint64 found = -1;
+    m_seek->bind(1, key);
+    while (found < 0 && m_seek->next())
+        found = positionOf(m_seek->integer(0));
+    const bool failed = m_seek->failed();
+    m_seek->finish();
+    if (failed)
+        return failFromDatabase();
+    if (found < 0)
+        return true;
+    // Set before the move announces itself: a handler of that announcement
+    // may already read it.
+    m_noMatch = false;
+    if (!moveTo(found)) {
+        m_noMatch = true;
+        return false;
+    }
+    return true;
+}
+
+bool TableView::AddNew()
+{
+    if (!ready() || !leave())
+        return false;
+    m_adding = true;
+    m_edits.clear();
+    emit positionChanged();
+    return true;
+}
+
+bool TableView::Update()
+{
+    if (!ready())
+        return false;
+    const bool wasAdding = m_adding;
+    if (!wasAdding && !hasCurrent())
+        return fail(SQLITE_NOTFOUND, noCurrentRecord());
+    if (!store())
+        return false;
+    if (wasAdding)
+        emit positionChanged();
+    return true;
+}
+
+void TableView::CancelUpdate()
+{
+    const bool wasAdding = m_adding;
+    m_adding = false;
+    m_edits.clear();
+    if (wasAdding)
+        emit positionChanged();
+}
+
+bool TableView::Delete()
+{
+    if (!ready())
+        return false;
+    if (!hasCurrent())
+        return fail(SQLITE_NOTFOUND, noCurrentRecord());
+    const qint64 rowid = m_order[m_position];
+    if (!m_db->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Database::quoted(m_table)), {rowid}))
+        return failFromDatabase();
+    removeFromOrder(m_position);
+    m_deleted = true;
+    m_edits.clear();
+    m_values = QVariantList(m_columns.size());
+    return true;
+}
+
+qint64 TableView::Bookmark() const
+{
+    return hasCurrent() ? m_order[m_position] : 0;
+}
+
+bool TableView::setBookmark(qint64 bookmark)
+{
+    if (!ready() || !leave())
+        return false;
+    const qint64 position = positionOf(bookmark);
+    if (position < 0)
+        return fail(SQLITE_NOTFOUND, QStringLiteral("o marcador não indica nenhum registo da vista"));
+    return moveTo(position);
+}
+
+QVariant TableView::field(const QString& name) const
+{
+    const int column = columnOf(name);
+    if (column < 0)
+        return {};
+    if (m_edits.contains(column))
+        return m_edits.value(column);
+    if (!hasCurrent())
+        return {};
+    return m_values.value(column);
+}
+
+bool TableView::setField(const QString& name, const QVariant& value)
+{
+    if (!ready())
+        return false;
+    const int column = columnOf(name);
+    if (column < 0)
+        return fail(SQLITE_NOTFOUND, QStringLiteral("falta o campo «%1»").arg(name));
+    if (!m_adding && !hasCurrent())
+        return fail(SQLITE_NOTFOUND, noCurrentRecord());
+    m_edits.insert(column, value);
+    return true;
+}
+
+bool TableView::Refresh()
+{
+    if (!ready())
+        return false;
+    std::vector<qint64> order;
+    if (!loadOrder(QStringLiteral("rowid"), &order))
+        return failFromDatabase();
+    m_order.swap(order);
+    m_byRowid = {};
+    m_index.clear();
+    m_keyColumns.clear();
+    m_seek.reset();
+    m_before.reset();
+    m_adding = false;
+    m_edits.clear();
+    m_noMatch = false;
+    m_deleted = false;
+    return moveTo(m_order.empty() ? -1 : 0);
+}
+
+qint64 TableView::stateBytes() const
+{
+    return static_cast<qint64>(m_order.capacity() * sizeof(qint64) + m_byRowid.capacity() * sizeof(quint32));
+}
+
+int TableView::columnOf(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool TableView::fail(int code, const QString& text)
+{
+    m_errorCode = code;
+    m_error = text;
+    return false;
+}
+
+bool TableView::failFromDatabase()
+{
+    const int code = m_db ? m_db->lastCode() : SQLITE_MISUSE;
+    return fail(code ? code : SQLITE_ERROR,
+                (code & 0xff) == SQLITE_CONSTRAINT ? refusalReason()
+                                                   : (m_db ? m_db->lastError() : QString()));
+}
+
+bool TableView::ready()
+{
+    m_errorCode = 0;
+    m_error.clear();
+    if (!m_db)
+        return fail(SQLITE_MISUSE, QStringLiteral("a tabela não está aberta"));
+    return true;
+}
+
+// Pending changes are stored before the view leaves their record; when the
+// database refuses them the view stays, so nothing is lost.
+bool TableView::leave()
+{
+    emit aboutToLeave();
+    if (!m_adding && m_edits.isEmpty())
+        return true;
+    if (store())
+        return true;
+    emit leaveRefused();
+    return false;
+}
+
+bool TableView::store()
+{
+    if (m_adding)
+        return insertRecord();
+    if (m_edits.isEmpty())
+        return true;
+    return updateRecord();
+}
+
+bool TableView::insertRecord()
+{
+    QStringList names, marks;
+    QVariantList values;
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        names << Database::quoted(m_columns.at(it.key()));
+        marks << QStringLiteral("?%1").arg(values.size() + 1);
+        values << it.value();
+    }
+    const QString table = Database::quoted(m_table);
+    const QString sql = names.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    if (!m_db->exec(sql, values))
+        return failFromDatabase();
+    const qint64 rowid = m_db->lastInsertRowid();
+    qint64 position = static_cast<qint64>(m_order.size());
+    insertPosition(rowid, &position);
+    insertIntoOrder(position, rowid);
+    if (position <= m_position)
+        ++m_position;
+    m_adding = false;
+    m_edits.clear();
+    m_lastModified = rowid;
+    return true;
+}
+
+bool TableView::updateRecord()
+{
+    if (!hasCurrent())
+        return fail(SQLITE_NOTFOUND, noCurrentRecord());
+    const qint64 rowid = m_order[m_position];
+    QStringList assignments;
+    QVariantList values;
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        values << it.value();
+        assignments << QStringLiteral("%1 = ?%2").arg(Database::quoted(m_columns.at(it.key()))).arg(values.size());
+    }
+    values << rowid;
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                            .arg(Database::quoted(m_table), assignments.join(QLatin1String(", ")))
+                            .arg(values.size());
+    if (!m_db->exec(sql, values))
+        return failFromDatabase();
+    if (m_db->changes() == 0)
+        return fail(SQLITE_NOTFOUND,
+                    QStringLiteral("o registo já não existe na base de dados: outro programa apagou-o"));
+    const bool moved = keyChanged();
+    m_edits.clear();
+    m_lastModified = rowid;
+    fetch(rowid);
+    if (moved) {
+        removeFromOrder(m_position);
+        qint64 position = static_cast<qint64>(m_order.size());
+        insertPosition(rowid, &position);
+        insertIntoOrder(position, rowid);
+        m_position = position;
+    }
+    return true;
+}
+
+QString TableView::refusalReason() const
+{
+    const QString message = m_db->lastEngineMessage();
+    int column = -1;
+    qsizetype earliest = message.size();
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(m_columns.at(i))),
+                                      QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = word.match(message);
+        if (match.hasMatch() && match.capturedStart() < earliest) {
+            earliest = match.capturedStart();
+            column = i;
+        }
+    }
+    if (column < 0)
+        return m_db->lastError();
+    const QString name = m_columns.at(column);
+    const QVariant value = m_edits.contains(column) ? m_edits.value(column)
+                                                    : (m_adding ? QVariant() : m_values.value(column));
+    const bool empty = value.isNull() || value.toString().isEmpty();
+    switch (m_db->lastCode()) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return QStringLiteral("já existe outra ficha com «%1» no campo «%2»").arg(shown(value), name);
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return QStringLiteral("o campo «%1» não pode ficar vazio").arg(name);
+    case SQLITE_CONSTRAINT_CHECK:
+        return empty ? QStringLiteral("o campo «%1» não pode ficar vazio").arg(name)
+                     : QStringLiteral("o campo «%1» não aceita o valor «%2»").arg(name, shown(value));
+    default:
+        return m_db->lastError();
+    }
+}
+
+bool TableView::moveTo(qint64 position)
+{
+    if (position >= 0 && position < static_cast<qint64>(m_order.size())) {
+        if (!fetch(m_order[position]))
+            return false;
+    } else {
+        m_values = QVariantList(m_columns.size());
+    }
+    m_position = position;
+    m_deleted = false;
+    emit positionChanged();
+    return true;
+}
+
+// A record that another program deleted reads as empty; storing into it
+// then reports that it is gone.
+bool TableView::fetch(qint64 rowid)
+{
+    QVariantList values(m_columns.size());
+    m_fetch->bind(1, rowid);
+    if (m_fetch->next()) {
+        for (int i = 0; i < values.size(); ++i)
+            values[i] = m_fetch->value(i);
+    }
+    const bool failed = m_fetch->failed();
+    m_fetch->finish();
+    if (failed)
+        return failFromDatabase();
+    m_values = values;
+    return true;
+}
+
+bool TableView::loadOrder(const QString& orderBy, std::vector<qint64>* order)
+{
+    Database::Statement statement;
+    if (!m_db->prepare(statement, QStringLiteral("SELECT rowid FROM %1 ORDER BY %2")
+                                      .arg(Database::quoted(m_table), orderBy)))
+        return false;
+    order->clear();
+    while (statement.next())
+        order->push_back(statement.integer(0));
+    const bool ok = !statement.failed();
+    statement.finish();
+    order->shrink_to_fit();
+    return ok;
+}
+
+void TableView::buildRowidMap()
+{
+    m_byRowid.resize(m_order.size());
+    m_byRowid.shrink_to_fit();
+    std::iota(m_byRowid.begin(), m_byRowid.end(), 0u);
+    std::sort(m_byRowid.begin(), m_byRowid.end(),
+              [this](quint32 a, quint32 b) { return m_order[a] < m_order[b]; });
+}
+
+qint64 TableView::positionOf(qint64 rowid) const
+{
+    if (m_index.isEmpty()) {
+        const auto it = std::lower_bound(m_order.begin(), m_order.end(), rowid);
+        return it != m_order.end() && *it == rowid ? it - m_order.begin() : -1;
+    }
+    const auto it = std::lower_bound(m_byRowid.begin(), m_byRowid.end(), rowid,
+                                     [this](quint32 position, qint64 id) { return m_order[position] < id; });
+    return it != m_byRowid.end() && m_order[*it] == rowid ? *it : -1;
+}
+
+// Where a record belongs in the view's order: by rowid in the table's own
+// order, else by asking the database which of two records the index puts
+// first.
+bool TableView::insertPosition(qint64 rowid, qint64* position)
+{
+    if (m_index.isEmpty()) {
+        *position = std::lower_bound(m_order.begin(), m_order.end(), rowid) - m_order.begin();
+        return true;
+    }
+    qint64 low = 0;
+    qint64 high = static_cast<qint64>(m_order.size());
+    while (low < high) {
+        const qint64 middle = low + (high - low) / 2;
+        m_before->bind(1, m_order[middle]);
+        m_before->bind(2, rowid);
+        const bool row = m_before->next();
+        const qint64 first = row ? m_before->integer(0) : rowid;
+        const bool failed = m_before->failed();
+        m_before->finish();
+        if (failed)
+            return false;
+        if (first == m_order[middle])
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    *position = low;
+    return true;
+}
+
+void TableView::insertIntoOrder(qint64 position, qint64 rowid)
+{
+    makeRoom(m_order);
+    m_order.insert(m_order.begin() + position, rowid);
+    if (m_index.isEmpty())
+        return;
+    for (quint32& p : m_byRowid) {
+        if (p >= position)
+            ++p;
+    }
+    const auto at = std::lower_bound(m_byRowid.begin(), m_byRowid.end(), rowid,
+                                     [this](quint32 p, qint64 id) { return m_order[p] < id; })
+        - m_byRowid.begin();
+    makeRoom(m_byRowid);
+    m_byRowid.insert(m_byRowid.begin() + at, static_cast<quint32>(position));
+}
+
+void TableView::removeFromOrder(qint64 position)
+{
+    const qint64 rowid = m_order[position];
+    if (!m_index.isEmpty()) {
+        const auto it = std::lower_bound(m_byRowid.begin(), m_byRowid.end(), rowid,
+                                         [this](quint32 p, qint64 id) { return m_order[p] < id; });
+        if (it != m_byRowid.end() && m_order[*it] == rowid)
+            m_byRowid.erase(it);
+        for (quint32& p : m_byRowid) {
+            if (p > position)
+                --p;
+        }
+    }
+    m_order.erase(m_order.begin() + position);
+}
+
+bool TableView::keyChanged() const
+{
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        if (m_keyColumns.contains(m_columns.at(it.key()), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "Database.h"
+
+#include <QHash>
+#include <QObject>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+// A table-type view of one table: its records in the table's own order
+// (the order they were added in) or, once an index is set, in the index's
+// order, with a current record, BOF and EOF, seeking on the index, and
+// adding, changing and deleting records. The order is kept as a list of
+// rowids, so a move costs one read of the record it lands on. Operations
+// return false on failure and keep the error; nothing throws.
+class TableView : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TableView(QObject* parent = nullptr);
+    ~TableView() override;
+
+    // Opens the view on its first record. The database stays the caller's.
+    bool open(Database* database, const QString& table);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString table() const { return m_table; }
+    QStringList fieldNames() const { return m_columns; }
+    bool hasField(const QString& name) const { return columnOf(name) >= 0; }
+
+    bool MoveFirst();
+    bool MoveLast();
+    bool MoveNext();
+    bool MovePrevious();
+    bool isBOF() const;
+    bool isEOF() const;
+    // At the first or the last record of the view (while adding: where the
+    // view stood before).
+    bool isFirst() const;
+    bool isLast() const;
+    // On a stored record: not BOF or EOF, not deleted, not a new record.
+    bool hasCurrent() const;
+
+    qint32 RecordCount() const;
+    float PercentPosition() const;
+
+    // Orders the view by the named index until Refresh; the current record
+    // stays current.
+    bool setIndex(const QString& name);
+    QString index() const { return m_index; }
+    // Only "=" : the first record, in the index's order, whose first key
+    // column equals the key as the index compares.
+    bool Seek(const QString& comparison, const QVariant& key);
+    bool NoMatch() const { return m_noMatch; }
+
+    // Begins an empty new record; Update stores it and returns to the
+    // record that was current before.
+    bool AddNew();
+    bool isAdding() const { return m_adding; }
+    // Stores the new record, or the changed fields of the current one, in
+    // one statement. Nothing pending: nothing written.
+    bool Update();
+    // Forgets the pending new record and every pending change.
+    void CancelUpdate();
+    // Removes the current record; none is current until the next move.
+    bool Delete();
+
+    // Bookmarks are rowids; 0 is no bookmark.
+    qint64 LastModified() const { return m_lastModified; }
+    qint64 Bookmark() const;
+    bool setBookmark(qint64 bookmark);
+
+    // The current record's field (the new record's while adding); null at
+    // BOF, at EOF and after Delete.
+    QVariant field(const QString& name) const;
+    bool setField(const QString& name, const QVariant& value);
+
+    // Reads the table again on its first record: the index is forgotten,
+    // a pending new record and pending changes are dropped.
+    bool Refresh();
+
+    int lastErrorCode() const { return m_errorCode; }
+    QString lastError() const { return m_error; }
+
+    // Bytes held for the order of the records.
+    qint64 stateBytes() const;
+
+signals:
+    // The view is about to leave the current record (a move, a seek,
+    // AddNew): the place for bound controls to put their changes into the
+    // record with setField. Pending changes are stored right after.
+    void aboutToLeave();
+    // Storing on the way out was refused: the view stays where it was.
+    void leaveRefused();
+    // The current record changed, or the view opened or was read again.
+    void positionChanged();
+
+private:
+    int columnOf(const QString& name) const;
+    bool fail(int code, const QString& text);
+    bool failFromDatabase();
+    bool ready();
+    bool leave();
+    bool store();
+    bool insertRecord();
+    bool updateRecord();
+    QString refusalReason() const;
+    bool moveTo(qint64 position);
+    bool fetch(qint64 rowid);
+    bool loadOrder(const QString& orderBy, std::vector<qint64>* order);
+    void buildRowidMap();
+    qint64 positionOf(qint64 rowid) const;
+    bool insertPosition(qint64 rowid, qint64* position);
+    void insertIntoOrder(qint64 position, qint64 rowid);
+    void removeFromOrder(qint64 position);
+    bool keyChanged() const;
+
+    Database* m_db = nullptr;
+    QString m_table;
+    QStringList m_columns;
+    QString m_index;
+    QStringList m_keyColumns;
+    QString m_orderBy;
+    QString m_seekSql;
+
+    // The view's order, and for an index order the positions sorted by
+    // rowid, so a bookmark finds its place by binary search.
+    std::vector<qint64> m_order;
+    std::vector<quint32> m_byRowid;
+    qint64 m_position = -1;
+    bool m_deleted = false;
+
+    QVariantList m_values;
+    QHash<int, QVariant> m_edits;
+    bool m_adding = false;
+    bool m_noMatch = false;
+    qint64 m_lastModified = 0;
+
+    std::unique_ptr<Database::Statement> m_fetch;
+    std::unique_ptr<Database::Statement> m_seek;
+    std::unique_ptr<Database::Statement> m_before;
+
+    int m_errorCode = 0;
+    QString m_error;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAudioFormat>
+#include <QByteArray>
+
+// The playable part of a whole RIFF/WAVE file held in memory: its PCM format
+// and where its samples lie. Chunks other than "fmt " and "data" are passed
+// over. Truncated or malformed bytes give an invalid file; nothing is read
+// outside the bytes given.
+class WaveFile
+{
+public:
+    explicit WaveFile(const QByteArray& bytes);
+
+    bool isValid() const { return m_valid; }
+    QAudioFormat format() const { return m_format; }
+    qsizetype dataOffset() const { return m_dataOffset; }
+    qsizetype dataSize() const { return m_dataSize; }
+    int formatChunkSize() const { return m_formatChunkSize; }
+
+private:
+    bool readFormat(const char* body, qint64 size);
+
+    bool m_valid = false;
+    QAudioFormat m_format;
+    qsizetype m_dataOffset = 0;
+    qsizetype m_dataSize = 0;
+    int m_formatChunkSize = 0;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Panel3D.h"
+
+class CheckBox;
+class DataControl;
+class Image;
+class Label;
+class ListaImagens;
+class PictureBox;
+class PictureButton;
+class TextArea;
+class TextBox;
+
+// The agenda panel: one site card of "Fichas" at a time through Data1, with
+// adding, searching, deleting, the rating marks, the picture panel and the
+// hint line.
+class AgendaPanel : public Panel3D
+{
+    Q_OBJECT
+
+public:
+    explicit AgendaPanel(QWidget* parent = nullptr);
+    ~AgendaPanel() override;
+
+    // Opens "Fichas"; the main window's load does this.
+    void Form_Load();
+    // Writes back the shown card as the main window unloads.
+    void Form_Unload();
+
+    void BotAgenda_Click();
+    PictureButton* botSeleccoes() const { return BotSeleccoes; }
+
+private:
+    void BotFecha_Click();
+    void Data1_Reposition();
+    void BotNovo_Click();
+    void BotConfirme_Click();
+    void GravaNovaFicha();
+    void BotPesquisa_Click();
+    void TextPesquisaNomeSite_DblClick();
+    void BotApaga_Click();
+    void CheckRazoavel_MouseDown();
+    void CheckBom_MouseDown();
+    void CheckExcelente_MouseDown();
+    void WebScreen_Click();
+    void Explica(const QString& texto);
+
+    void buildBackground();
+    void buildBoxes();
+    void buildCommandBar();
+    void buildRatingStrip();
+    void buildSearchStrip();
+    void buildData1();
+    void setTabOrder();
+    void connectHandlers();
+
+    Label* fieldLabel(const char* name, const QString& caption, int left, int top, int width, int height);
+    TextBox* lineBox(const char* name, int left, int top, int width, int height);
+    TextArea* areaBox(const char* name, int left, int top, int width, int height);
+    PictureButton* barButton(const char* name, const char* face, int left, int top, int width, int height);
+    CheckBox* mark(const char* name, const QString& caption, int left, int width);
+
+    Image* ImageFundoAgenda;
+    Label* LabelEndWeb;
+    Label* LabelEmailResp;
+    Label* LabelAssunto;
+    Label* LabelComentaLink;
+    Label* LabelNomeSite;
+    Label* LabelExplicaBotoes;
+    Image* WebScreen;
+    PictureButton* BotConfirme;
+    TextArea* TextAssunto;
+    PictureBox* PictureFundoBotoesAgenda;
+    PictureButton* BotFecha;
+    PictureButton* BotPesquisa;
+    PictureButton* BotSeleccoes;
+    PictureButton* BotApaga;
+    PictureButton* BotNovo;
+    TextBox* TextNomeSite;
+    DataControl* Data1;
+    TextBox* TextEndWeb;
+    TextBox* TextEmailResp;
+    TextArea* TextComentaLink;
+    PictureBox* PictureFundoPesquisa;
+    Label* LabelPesquisa;
+    TextBox* TextPesquisaNomeSite;
+    PictureBox* PictureChek;
+    CheckBox* CheckRazoavel;
+    CheckBox* CheckBom;
+    CheckBox* CheckExcelente;
+    ListaImagens* SSPanelListaImagens;
+};

@@ -1,0 +1,115 @@
+#include "ListaImagens.h"
+
+#include "DirList.h"
+#include "DriveList.h"
+#include "Forms.h"
+#include "Image.h"
+#include "MsgBox.h"
+#include "Picture.h"
+#include "PictureButton.h"
+#include "TextBox.h"
+
+namespace {
+
+void listColours(QWidget* list)
+{
+    Forms::setBackColor(list, 0x00000000);
+    Forms::setForeColor(list, 0x00FFFFFF);
+    list->setFont(Forms::font(QStringLiteral("MS Sans Serif"), 8.25));
+}
+
+} // namespace
+
+ListaImagens::ListaImagens(Image* webScreen, QWidget* parent)
+    : Panel3D(parent)
+    , m_webScreen(webScreen)
+{
+    setObjectName(QStringLiteral("SSPanelListaImagens"));
+    Forms::setBackColor(this, 0x00C0C0C0);
+
+    ImageCaixa2 = new Image(this);
+    ImageCaixa2->setObjectName(QStringLiteral("ImageCaixa2"));
+    ImageCaixa2->setStretch(true);
+    ImageCaixa2->setPicture(QPixmap(QStringLiteral(":/images/caixa2.png")));
+    Forms::place(ImageCaixa2, 0, -15, 2355, 2190);
+
+    Drive2 = new DriveList(this);
+    Drive2->setObjectName(QStringLiteral("Drive2"));
+    listColours(Drive2);
+    Forms::place(Drive2, 120, 120, 2115, 315);
+
+    Dir2 = new DirList(this);
+    Dir2->setObjectName(QStringLiteral("Dir2"));
+    listColours(Dir2);
+    Forms::place(Dir2, 90, 405, 2130, 480);
+
+    File2 = new FileList(this);
+    File2->setObjectName(QStringLiteral("File2"));
+    File2->setPattern(QStringLiteral("*.bmp"));
+    listColours(File2);
+    Forms::place(File2, 90, 930, 2145, 840);
+
+    Text2 = new TextBox(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setText(QStringLiteral("*.bmp"));
+    Text2->setAlignment(Qt::AlignCenter);
+    Text2->setFrame(true);
+    listColours(Text2);
+    Forms::place(Text2, 90, 1800, 1530, 285);
+
+    BotaoFechaListaImagens = new PictureButton(this);
+    BotaoFechaListaImagens->setObjectName(QStringLiteral("BotaoFechaListaImagens"));
+    BotaoFechaListaImagens->setFace(QPixmap(QStringLiteral(":/images/bot-fecha-lista.png")));
+    Forms::place(BotaoFechaListaImagens, 1680, 1830, 555, 285);
+
+    connect(BotaoFechaListaImagens, &PictureButton::Click, this, &ListaImagens::BotaoFechaListaImagens_Click);
+    connect(Drive2, &DriveList::Change, this, &ListaImagens::Drive2_Change);
+    connect(Dir2, &DirList::Change, this, &ListaImagens::Dir2_Change);
+    connect(Dir2, &DirList::PathRefused, this, &ListaImagens::folderUnreadable);
+    connect(File2, &FileList::Click, this, &ListaImagens::File2_Click);
+}
+
+ListaImagens::~ListaImagens() = default;
+
+QWidget* ListaImagens::chainTabOrder(QWidget* previous)
+{
+    const QList<QWidget*> order = {previous, Drive2, Dir2, File2, Text2, BotaoFechaListaImagens};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    return BotaoFechaListaImagens;
+}
+
+void ListaImagens::BotaoFechaListaImagens_Click()
+{
+    hide();
+}
+
+void ListaImagens::Drive2_Change()
+{
+    if (!Dir2->setPath(Drive2->Drive()))
+        folderUnreadable(Drive2->Drive());
+}
+
+void ListaImagens::Dir2_Change()
+{
+    File2->setPath(Dir2->Path());
+    Text2->setText(File2->Path());
+}
+
+void ListaImagens::File2_Click()
+{
+    const QString caminho = File2->Path() + QStringLiteral("/") + File2->FileName();
+    QPixmap imagem;
+    if (!LoadPicture(caminho, &imagem)) {
+        MsgBox(QStringLiteral("Não encontra o Ficheiro *.BMP"));
+        return;
+    }
+    m_webScreen->setPicture(imagem);
+}
+
+// The lists stay where they were, and usable.
+void ListaImagens::folderUnreadable(const QString& path)
+{
+    MsgBox(QStringLiteral("Não é possível ler \"%1\".\nEscolha outra unidade ou pasta.").arg(path),
+           MsgBoxStyle::Exclamation, QStringLiteral("Sitoteca Quarvel"));
+}

@@ -1,0 +1,141 @@
+#include "AgendaFixture.h"
+
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace {
+
+struct Connection {
+    explicit Connection(const QString& path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK)
+            qFatal("cannot open %s", qPrintable(path));
+        sqlite3_busy_timeout(db, 2000);
+    }
+    ~Connection() { sqlite3_close(db); }
+
+    void run(const QString& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
+            qFatal("SQL failed: %s\n%s", error, qPrintable(sql));
+    }
+
+    sqlite3* db = nullptr;
+};
+
+QString schema()
+{
+    QFile file(QStringLiteral(SITOTECA_SOURCE_DIR "/data/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no schema.sql");
+    return QString::fromUtf8(file.readAll());
+}
+
+QString literal(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+} // namespace
+
+namespace AgendaFixture {
+
+QString make(const QStringList& cards, const QStringList& software)
+{
+    const QString path = TestSupport::freshFolder() + QStringLiteral("/Agenda.mdb");
+    Connection connection(path);
+    connection.run(schema());
+    for (const QString& name : cards) {
+        const QString slug = name.toLower().remove(QLatin1Char(' '));
+        connection.run(QStringLiteral("INSERT INTO Fichas (NomeSite, EndWeb, Email, Assunto, Comentario) "
+                                      "VALUES (%1, %2, %3, %4, %5)")
+                           .arg(literal(name), literal(QStringLiteral("www.%1.pt").arg(slug)),
+                                literal(QStringLiteral("geral@%1.pt").arg(slug)),
+                                literal(QStringLiteral("Assunto de %1").arg(name)),
+                                literal(QStringLiteral("Comentário sobre %1").arg(name))));
+    }
+    for (const QString& name : software)
+        connection.run(QStringLiteral("INSERT INTO Seleccoes (Nome, Descreve) VALUES (%1, %2)")
+                           .arg(literal(name), literal(QStringLiteral("Sobre %1").arg(name))));
+    return path;
+}
+
+void exec(const QString& path, const QString& sql)
+{
+    Connection(path).run(sql);
+}
+
+QVariantList column(const QString& path, const QString& sql)
+{
+    Connection connection(path);
+    sqlite3_stmt* statement = nullptr;
+    QVariantList values;
+    if (sqlite3_prepare_v2(connection.db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        qFatal("cannot prepare %s", qPrintable(sql));
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        switch (sqlite3_column_type(statement, 0)) {
+        case SQLITE_NULL:
+            values << QVariant();
+            break;
+        case SQLITE_INTEGER:
+            values << QVariant(static_cast<qint64>(sqlite3_column_int64(statement, 0)));
+            break;
+        case SQLITE_BLOB:
+            values << QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, 0)),
+                                          sqlite3_column_bytes(statement, 0)));
+            break;
+        default:
+            values << QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+        }
+    }
+    sqlite3_finalize(statement);
+    return values;
+}
+
+QVariant value(const QString& path, const QString& sql)
+{
+    const QVariantList values = column(path, sql);
+    return values.isEmpty() ? QVariant() : values.first();
+}
+
+QByteArray bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace AgendaFixture
+
+BoxAnswerer::BoxAnswerer(QObject* parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::answer);
+    m_timer.start();
+}
+
+BoxAnswerer::~BoxAnswerer() = default;
+
+void BoxAnswerer::answer()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    titles << box->windowTitle();
+    texts << box->text();
+    if (QAbstractButton* button = box->defaultButton())
+        button->click();
+    else
+        box->done(0);
+}

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Runs inside xvfb-run: starts Sitoteca in WORK and drives it with xdotool
+# at the places the windows' layouts give (15 twips to a pixel).
+set -euo pipefail
+
+WORK=$1
+ARTEFACTS=$2
+cd "$WORK"
+
+./sitoteca > "$ARTEFACTS/sitoteca.log" 2>&1 &
+PID=$!
+
+window_of() {
+    xdotool search --sync --onlyvisible --name "$1" | head -1
+}
+
+# Left and top of a window's inner area.
+origin_of() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y"
+}
+
+click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+    xdotool click 1
+    sleep 0.4
+}
+
+main=$(window_of "Sitoteca - uma")
+read -r MX MY < <(origin_of "$main")
+# The home screen's inner area: SSPanelSkin at 2,2 with a 2-pixel border.
+SX=$((MX + 4)); SY=$((MY + 4))
+sleep 1
+import -window root "$ARTEFACTS/home-screen.png"
+
+# "Sites" (BotAgenda at 6585,1305, 1110 x 315).
+click $((SX + 439 + 37)) $((SY + 87 + 10))
+# The agenda panel at 120,0.
+PX=$((SX + 8)); PY=$SY
+import -window root "$ARTEFACTS/agenda-panel.png"
+
+# "Novo Link" (BotNovo at 6690,0 on the command bar).
+click $((PX + 446 + 42)) $((PY + 8))
+# The name box (3960,300) and the address box (3975,660).
+click $((PX + 264 + 60)) $((PY + 20 + 9))
+xdotool type --delay 30 "Sítio de Ensaio"
+click $((PX + 265 + 60)) $((PY + 44 + 9))
+xdotool type --delay 30 "www.ensaio.pt"
+# "Bom" in the rating strip (PictureChek at 75,3285, bordered; CheckBom at 1020,0).
+click $((PX + 5 + 1 + 68 + 30)) $((PY + 219 + 1 + 8))
+# "Confirme" (6735,315), then Enter answers "Nova ficha criada !".
+click $((PX + 449 + 42)) $((PY + 21 + 9))
+sleep 0.5
+xdotool key Return
+sleep 0.6
+
+# Data1 at 6060,3270, 2010 x 300: the first arrow, then the last one.
+click $((PX + 404 + 10)) $((PY + 218 + 10))
+click $((PX + 404 + 134 - 10)) $((PY + 218 + 10))
+
+# "Ofertas Especiais" (2685,-15), then "Fecha" in the catalogue window.
+click $((PX + 179 + 92)) $((PY + 8))
+sel=$(window_of "Selecções da Quarvel")
+read -r CX CY < <(origin_of "$sel")
+sleep 0.5
+click $((CX + 384 + 92)) $((CY + 8 + 9))
+
+# "Fecha" on the agenda panel, then "SAIDA" (6360,2400).
+click $((PX + 42)) $((PY + 8))
+click $((SX + 424 + 19)) $((SY + 160 + 8))
+
+farewell=$(window_of "equipa Quarvel$" || true)
+sleep 0.5
+import -window root "$ARTEFACTS/farewell.png"
+# The farewell window's background, near its top-left corner.
+if [ -n "$farewell" ]; then
+    read -r FX FY < <(origin_of "$farewell")
+    click $((FX + 6)) $((FY + 6))
+fi
+
+for _ in $(seq 1 50); do
+    kill -0 "$PID" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$PID" 2>/dev/null; then
+    echo "Sitoteca did not end"
+    kill "$PID"
+    exit 1
+fi
+wait "$PID"
+status=$?
+echo "Sitoteca ended with status $status"
+exit "$status"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# One session of the real program, driven from outside as a user would:
+# open "Sites", add a card with a name, an address and the "Bom" mark,
+# confirm, walk to the first card and back, open and close the catalogue,
+# leave by "SAIDA" and click the farewell window's background. Then the
+# process must have ended with status 0 and the card must be in the file.
+#
+#   user-session.sh DIST_FOLDER ARTEFACT_FOLDER
+set -euo pipefail
+
+DIST=$1
+ARTEFACTS=$2
+HERE=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "xvfb-run or xdotool missing"
+    exit 1
+fi
+
+mkdir -p "$ARTEFACTS"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+cp -r "$DIST"/. "$WORK"/
+# A fresh copy of the delivered database, whatever the dist folder holds.
+if [ -f "$DIST/../Agenda.mdb" ]; then
+    cp "$DIST/../Agenda.mdb" "$WORK/Agenda.mdb"
+fi
+
+xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash "$HERE/drive.sh" "$WORK" "$ARTEFACTS"
+
+NAME="Sítio de Ensaio"
+row=$(sqlite3 "$WORK/Agenda.mdb" \
+    "SELECT EndWeb || '|' || Razoavel || Bom || Excelente FROM Fichas WHERE NomeSite = '$NAME';")
+check=$(sqlite3 "$WORK/Agenda.mdb" "PRAGMA integrity_check;")
+echo "stored: $row; integrity: $check"
+[ "$row" = "www.ensaio.pt|010" ] || { echo "the new card is not stored as typed"; exit 1; }
+[ "$check" = "ok" ] || { echo "integrity check failed"; exit 1; }
+echo "1 passed, 0 failed"

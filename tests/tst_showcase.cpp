@@ -1,0 +1,206 @@
+#include "AgendaFixture.h"
+#include "Image.h"
+#include "Label.h"
+#include "PictureBox.h"
+#include "Showcase.h"
+#include "Sitoteca.h"
+
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString SloganLetreiro =
+    "Anuncie o seu Site no Sitoteca da equipa Quarvel e rentabilize o seu investimento.";
+
+// The marquee's timer is stopped so that each test drives the ticks itself.
+struct Home {
+    Sitoteca main;
+    Showcase* show = main.showcase();
+    PictureBox* skin = main.findChild<PictureBox*>("SSPanelSkin");
+    Home()
+    {
+        show->TimerMoveSlogan->stop();
+        show->TimerApresentaObras->stop();
+    }
+    float left() const { return skin->left(show->LabelWWW); }
+};
+
+} // namespace
+
+class TestShowcase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void loadStartsTheShowcase();
+    void rotation_data();
+    void rotation();
+    void rotationIgnoresUnexpectedStep();
+    void firstRotationTickComesAfterInterval();
+    void marqueeTurns();
+    void marqueeLimitReadBackExactly();
+    void marqueeIgnoresUnexpectedState();
+    void lastWriterOfSloganWins();
+};
+
+void TestShowcase::loadStartsTheShowcase()
+{
+    Sitoteca main;
+    Showcase* show = main.showcase();
+    QCOMPARE(show->IntervaloObras, qint16(4500));
+    QCOMPARE(show->TimerApresentaObras->interval(), 4500);
+    QVERIFY(show->TimerApresentaObras->isActive());
+    QVERIFY(show->TimerMoveSlogan->isActive());
+    QCOMPARE(show->TimerMoveSlogan->interval(), 100);
+    QCOMPARE(show->EstadoSlogan.toInt(), 1);
+    QVERIFY(show->EstadoObras.isNull());
+    QVERIFY(!show->LabelNomeArt->isHidden());
+    QCOMPARE(show->LabelNomeArt->text(), QString("equipa Quarvel"));
+    QCOMPARE(show->LabelWWW->text(), QString("Sites Seleccionados "));
+    QVERIFY(show->ImageSaida->picture().isNull());
+    QCOMPARE(show->ImageBase->picture().toImage(), show->ImageMovrin->picture().toImage());
+}
+
+void TestShowcase::rotation_data()
+{
+    QTest::addColumn<int>("tick");
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("exitPicture");
+    QTest::addColumn<QString>("slogan"); // empty: unchanged
+
+    const QString s0 = "Anuncie o seu site no Sitoteca e seja visitado por pessoas de todo o mundo.";
+    const QString s1 = "Curso de Hardware baseado em aulas reais";
+    QTest::newRow("1: step 0") << 1 << "ImageTamiro" << "Kalmo" << "ImageSaida2" << s0;
+    QTest::newRow("2: step 1") << 2 << "ImageBessul" << "Vextro" << "ImageSaida2" << s1;
+    QTest::newRow("3: step 2") << 3 << "ImageOndira" << "Ondira Kovrel" << "ImageSaida3"
+                               << "Junte o seu site neste Sitoteca associando-se à arte e ao talento.";
+    QTest::newRow("4: step 3") << 4 << "ImageIlvana" << "Ilvana Bramor Murve" << "ImageSaida3"
+                               << "Os sites deste Sitoteca são convidados da nossa equipa. Visite-os!";
+    QTest::newRow("5: step 4") << 5 << "ImageArranhado" << "Movrin Tabeck" << "ImageSaida2" << "";
+    QTest::newRow("6: step 5") << 6 << "ImageGervo" << "Gervo R. Lassin" << "ImageSaida3"
+                               << "A equipa Quarvel convida-o a juntar o seu site ao Sitoteca!";
+    QTest::newRow("7: step 0 again") << 7 << "ImageTamiro" << "Kalmo" << "ImageSaida2" << s0;
+    QTest::newRow("8: step 1 again") << 8 << "ImageBessul" << "Vextro" << "ImageSaida2" << s1;
+}
+
+void TestShowcase::rotation()
+{
+    QFETCH(int, tick);
+    QFETCH(QString, holder);
+    QFETCH(QString, name);
+    QFETCH(QString, exitPicture);
+    QFETCH(QString, slogan);
+
+    Home home;
+    for (int i = 1; i < tick; ++i)
+        home.show->AnimaObras();
+    home.show->LabelWWW->setText("antes");
+    home.show->AnimaObras();
+
+    const auto* source = home.main.findChild<Image*>(holder);
+    const auto* exit = home.main.findChild<Image*>(exitPicture);
+    QCOMPARE(home.show->ImageBase->picture().cacheKey(), source->picture().cacheKey());
+    QCOMPARE(home.show->ImageSaida->picture().cacheKey(), exit->picture().cacheKey());
+    QCOMPARE(home.show->LabelNomeArt->text(), name);
+    QCOMPARE(home.show->LabelWWW->text(), slogan.isEmpty() ? QString("antes") : slogan);
+    QCOMPARE(home.show->EstadoObras.toInt(), tick % 6);
+}
+
+void TestShowcase::rotationIgnoresUnexpectedStep()
+{
+    Home home;
+    home.show->EstadoObras = 9;
+    const qint64 before = home.show->ImageBase->picture().cacheKey();
+    home.show->AnimaObras();
+    QCOMPARE(home.show->ImageBase->picture().cacheKey(), before);
+    QCOMPARE(home.show->LabelNomeArt->text(), QString("equipa Quarvel"));
+    QCOMPARE(home.show->EstadoObras.toInt(), 9);
+}
+
+void TestShowcase::firstRotationTickComesAfterInterval()
+{
+    QElapsedTimer clock;
+    clock.start();
+    Sitoteca main;
+    const QString start = main.showcase()->LabelNomeArt->text();
+    QTRY_VERIFY_WITH_TIMEOUT(main.showcase()->LabelNomeArt->text() != start, 7000);
+    QVERIFY2(clock.elapsed() >= 4400, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(main.showcase()->LabelNomeArt->text(), QString("Kalmo"));
+}
+
+// From 1.905 cm the line reaches the left edge on tick 20 and writes its
+// slogan there; it turns right at tick 155 with one more step at 156, back
+// left at 292 with one more step at 293; a full cycle takes 274 ticks.
+void TestShowcase::marqueeTurns()
+{
+    Home home;
+    const QRect before = home.show->LabelWWW->geometry();
+    QMap<int, int> turns; // tick -> state after it
+    int state = 1;
+    for (int tick = 1; tick <= 567; ++tick) {
+        home.show->MoveSlogan();
+        const int now = home.show->EstadoSlogan.toInt();
+        if (now != state) {
+            turns.insert(tick, now);
+            if (now == 2)
+                QCOMPARE(home.show->LabelWWW->text(), SloganLetreiro);
+            else if (tick == 20)
+                QFAIL("the slogan is written only at the left turn");
+            state = now;
+        }
+        if (tick == 19)
+            QCOMPARE(home.show->LabelWWW->text(), QString("Sites Seleccionados "));
+        QCOMPARE(home.show->LabelWWW->y(), before.y());
+        QCOMPARE(home.show->LabelWWW->size(), before.size());
+    }
+    const QMap<int, int> expected = {{20, 2}, {155, 3}, {156, 4}, {292, 1}, {293, 2},
+                                     {429, 3}, {430, 4}, {566, 1}, {567, 2}};
+    QCOMPARE(turns, expected);
+}
+
+void TestShowcase::marqueeLimitReadBackExactly()
+{
+    Home home;
+    home.show->EstadoSlogan = 2;
+    home.skin->move(home.show->LabelWWW, 13.219999313354492f);
+    home.show->MoveSlogan();
+    QCOMPARE(home.left(), float(13.32));
+    QCOMPARE(home.show->EstadoSlogan.toInt(), 3);
+    QCOMPARE(home.show->LabelWWW->text(), QString("Sites Seleccionados "));
+}
+
+void TestShowcase::marqueeIgnoresUnexpectedState()
+{
+    Home home;
+    home.show->EstadoSlogan = 7;
+    const float before = home.left();
+    home.show->MoveSlogan();
+    QCOMPARE(home.left(), before);
+    QCOMPARE(home.show->EstadoSlogan.toInt(), 7);
+}
+
+void TestShowcase::lastWriterOfSloganWins()
+{
+    Home home;
+    home.skin->move(home.show->LabelWWW, 0.05f);
+    home.show->AnimaObras();
+    home.show->MoveSlogan(); // the left turn
+    QCOMPARE(home.show->LabelWWW->text(), SloganLetreiro);
+    home.show->AnimaObras(); // step 1 writes its slogan over it
+    QCOMPARE(home.show->LabelWWW->text(), QString("Curso de Hardware baseado em aulas reais"));
+}
+
+// The main window opens "Agenda.mdb" in the current folder.
+void TestShowcase::initTestCase()
+{
+    QVERIFY(QDir::setCurrent(QFileInfo(AgendaFixture::make({"Alfa", "Beta"})).path()));
+}
+
+QTEST_MAIN(TestShowcase)
+#include "tst_showcase.moc"

@@ -1,0 +1,455 @@
+#include "Forms.h"
+#include "Sound.h"
+#include "SoundOutput.h"
+#include "TestSupport.h"
+#include "WaveFile.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstdlib>
+
+namespace {
+
+QByteArray cueBytes(int cue)
+{
+    return Forms::LoadResData(QStringLiteral("ATM_SOUND"), cue);
+}
+
+QByteArray chunk(const QByteArray& tag, const QByteArray& body)
+{
+    QByteArray bytes = tag;
+    bytes += QByteArray(4, '\0');
+    qToLittleEndian<quint32>(body.size(), bytes.data() + 4);
+    bytes += body;
+    if (body.size() % 2)
+        bytes += '\0';
+    return bytes;
+}
+
+QByteArray formatBody(int tag, int channels, int rate, int bits, int blockAlign)
+{
+    QByteArray body(16, '\0');
+    qToLittleEndian<quint16>(tag, body.data());
+    qToLittleEndian<quint16>(channels, body.data() + 2);
+    qToLittleEndian<quint32>(rate, body.data() + 4);
+    qToLittleEndian<quint32>(rate * blockAlign, body.data() + 8);
+    qToLittleEndian<quint16>(blockAlign, body.data() + 12);
+    qToLittleEndian<quint16>(bits, body.data() + 14);
+    return body;
+}
+
+QByteArray riff(const QByteArrayList& chunks)
+{
+    return chunk("RIFF", "WAVE" + chunks.join());
+}
+
+QList<qint16> samples(const QByteArray& pcm)
+{
+    QList<qint16> values(pcm.size() / 2);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        values[i] = qFromLittleEndian<qint16>(pcm.constData() + 2 * i);
+    return values;
+}
+
+QList<qint16> samples(const QByteArray& wave, const WaveFile& file)
+{
+    return samples(wave.mid(file.dataOffset(), file.dataSize()));
+}
+
+// About -40 dBFS: below it a sound counts as silence.
+constexpr int SilenceLevel = 300;
+
+// Seconds from the first to the last sample louder than silence.
+double soundingSeconds(const QList<qint16>& values, int rate)
+{
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (std::abs(values[i]) > SilenceLevel) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return first < 0 ? 0.0 : double(last - first) / rate;
+}
+
+int peak(const QList<qint16>& values)
+{
+    int top = 0;
+    for (qint16 value : values)
+        top = qMax(top, std::abs(int(value)));
+    return top;
+}
+
+// Records what the private PulseAudio server's null sink plays, through
+// its monitor, as 16-bit mono at 44,100 Hz.
+class SinkRecorder
+{
+public:
+    static constexpr int Rate = 44100;
+
+    bool start(const QString& sink)
+    {
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
+            m_recorded += m_process.readAllStandardOutput();
+        });
+        m_process.start(QStringLiteral("parec"),
+                        {QStringLiteral("--device=%1.monitor").arg(sink), QStringLiteral("--raw"),
+                         QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(Rate),
+                         QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+        // The monitor streams silence while nothing plays: once bytes come,
+        // the recording runs.
+        if (!m_process.waitForStarted() || !QTest::qWaitFor([this] { return !m_recorded.isEmpty(); }))
+            return false;
+        QTest::qWait(100);
+        m_recorded.clear();
+        return true;
+    }
+
+    QList<qint16> stop()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+        m_recorded += m_process.readAllStandardOutput();
+        return samples(m_recorded);
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_recorded;
+};
+
+bool inChild()
+{
+    return qEnvironmentVariableIsSet("SITOTECA_SOUND_CHILD");
+}
+
+struct ChildRun
+{
+    bool skipped = false;
+    bool passed = false;
+    QByteArray report; // the child's own report of the case
+    QByteArray errors; // what it wrote to its standard error
+};
+
+// Runs the current test case again in a child process.
+ChildRun runChild(const QString& program, const QStringList& arguments,
+                  QProcessEnvironment environment)
+{
+    environment.insert(QStringLiteral("SITOTECA_SOUND_CHILD"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000))
+        child.kill();
+
+    ChildRun run;
+    const QByteArray output = child.readAllStandardOutput();
+    run.errors = child.readAllStandardError();
+    const QByteArray tag = QTest::currentDataTag() ? QTest::currentDataTag() : "";
+    const QByteArray name = "tst_Sound::" + QByteArray(QTest::currentTestFunction()) + "(" + tag + ")";
+    run.skipped = output.contains("SKIP   : " + name);
+    run.passed = child.exitCode() == 0 && output.contains("PASS   : " + name);
+    const qsizetype from = output.indexOf(name);
+    if (from < 0)
+        run.report = output + run.errors;
+    else if (run.skipped)
+        run.report = output.mid(from + name.size(), output.indexOf('\n', from) - from - name.size()).trimmed();
+    else
+        run.report = output.mid(from, output.indexOf("Totals:", from) - from).trimmed();
+    return run;
+}
+
+} // namespace
+
+class tst_Sound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builtInCues_data();
+    void builtInCues();
+    void waveFileChecksItsInput_data();
+    void waveFileChecksItsInput();
+    void waveFileSurvivesEveryTruncation();
+    void tocaSomPlaysTheResourceBytes();
+    void pendingEventsRunInsideTocaSom_data();
+    void pendingEventsRunInsideTocaSom();
+    void soundReachesTheSink_data();
+    void soundReachesTheSink();
+    void silentWithoutDevice();
+};
+
+void tst_Sound::builtInCues_data()
+{
+    QTest::addColumn<int>("cue");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("sampleCount");
+    QTest::addColumn<int>("formatChunkSize");
+    QTest::addColumn<int>("fileSize");
+
+    QTest::newRow("SomBotao") << int(SomBotao) << 44100 << 10063 << 16 << 20352;
+    QTest::newRow("SomNavegacao") << int(SomNavegacao) << 22050 << 14293 << 18 << 28632;
+}
+
+void tst_Sound::builtInCues()
+{
+    QFETCH(int, cue);
+    QFETCH(int, rate);
+    QFETCH(int, sampleCount);
+    QFETCH(int, formatChunkSize);
+    QFETCH(int, fileSize);
+
+    const QByteArray bytes = cueBytes(cue);
+    QCOMPARE(bytes.size(), fileSize);
+    const WaveFile file(bytes);
+    QVERIFY(file.isValid());
+    QCOMPARE(file.format().channelCount(), 1);
+    QCOMPARE(file.format().sampleFormat(), QAudioFormat::Int16);
+    QCOMPARE(file.format().sampleRate(), rate);
+    QCOMPARE(file.formatChunkSize(), formatChunkSize);
+    QCOMPARE(file.dataSize(), 2 * sampleCount);
+
+    // Around -6 dBFS at the loudest, and starting and ending at rest so
+    // that neither end clicks.
+    const QList<qint16> values = samples(bytes, file);
+    QVERIFY2(peak(values) > 11000 && peak(values) < 23000, qPrintable(QString::number(peak(values))));
+    QVERIFY(std::abs(values.first()) < 300 && std::abs(values.last()) < 300);
+
+    if (cue == SomBotao) {
+        const QByteArray tail = bytes.mid(file.dataOffset() + file.dataSize());
+        QVERIFY(tail.startsWith("LIST"));
+        QCOMPARE(tail.mid(8, 4), "INFO");
+        QVERIFY(tail.indexOf("ICRD") < tail.indexOf("cue "));
+        QVERIFY(tail.indexOf("cue ") < tail.indexOf("adtl"));
+        QVERIFY(tail.indexOf("labl") > tail.indexOf("adtl"));
+        QVERIFY(tail.indexOf("note") > tail.indexOf("adtl"));
+    }
+}
+
+void tst_Sound::waveFileChecksItsInput_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("dataSize");
+
+    const QByteArray pcm16 = chunk("fmt ", formatBody(1, 1, 8000, 16, 2));
+    const QByteArray data = chunk("data", QByteArray(100, '\x11'));
+    QTest::newRow("plain") << riff({pcm16, data}) << true << 100;
+    QTest::newRow("data first, odd chunk between")
+        << riff({data, chunk("junk", "abc"), pcm16}) << true << 100;
+    QTest::newRow("stereo 8-bit") << riff({chunk("fmt ", formatBody(1, 2, 8000, 8, 2)), data})
+                                  << true << 100;
+    QTest::newRow("partial last frame") << riff({pcm16, chunk("data", QByteArray(7, '\x11'))})
+                                        << true << 6;
+    QTest::newRow("empty") << QByteArray() << false << 0;
+    QTest::newRow("header only") << QByteArray("RIFF\0\0\0\0WAVE", 12) << false << 0;
+    QTest::newRow("not RIFF") << QByteArray("RIFX" + riff({pcm16, data}).mid(4)) << false << 0;
+    QTest::newRow("not WAVE") << chunk("RIFF", "AVI " + pcm16 + data) << false << 0;
+    QTest::newRow("no data") << riff({pcm16}) << false << 0;
+    QTest::newRow("no format") << riff({data}) << false << 0;
+    QTest::newRow("format too short") << riff({chunk("fmt ", formatBody(1, 1, 8000, 16, 2).left(14)), data})
+                                      << false << 0;
+    QTest::newRow("not PCM") << riff({chunk("fmt ", formatBody(3, 1, 8000, 32, 4)), data}) << false << 0;
+    QTest::newRow("no channels") << riff({chunk("fmt ", formatBody(1, 0, 8000, 16, 0)), data}) << false << 0;
+    QTest::newRow("12 bits") << riff({chunk("fmt ", formatBody(1, 1, 8000, 12, 2)), data}) << false << 0;
+    QTest::newRow("wrong block align") << riff({chunk("fmt ", formatBody(1, 1, 8000, 16, 4)), data})
+                                       << false << 0;
+    QByteArray huge = riff({pcm16, data});
+    qToLittleEndian<quint32>(0xfffffff0u, huge.data() + 12 + pcm16.size() + 4);
+    QTest::newRow("data larger than the file") << huge << false << 0;
+    QByteArray hugeFormat = riff({pcm16, data});
+    qToLittleEndian<quint32>(0xffffffffu, hugeFormat.data() + 16);
+    QTest::newRow("format larger than the file") << hugeFormat << false << 0;
+    QTest::newRow("garbage") << QByteArray(64, '\xff') << false << 0;
+}
+
+void tst_Sound::waveFileChecksItsInput()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    QFETCH(int, dataSize);
+
+    const WaveFile file(bytes);
+    QCOMPARE(file.isValid(), valid);
+    if (valid) {
+        QCOMPARE(file.dataSize(), dataSize);
+        QCOMPARE(bytes.mid(file.dataOffset(), 1), "\x11");
+    }
+}
+
+// Each shorter copy is a buffer of its own size, so a read past its end
+// would show under a memory checker; the file is whole once its data is.
+void tst_Sound::waveFileSurvivesEveryTruncation()
+{
+    const QByteArray bytes = cueBytes(SomBotao);
+    const WaveFile whole(bytes);
+    const qsizetype dataEnd = whole.dataOffset() + whole.dataSize();
+    for (qsizetype size = 0; size <= bytes.size(); ++size) {
+        const QByteArray part(bytes.constData(), size);
+        const WaveFile file(part);
+        QCOMPARE(file.isValid(), size >= dataEnd);
+        if (file.isValid())
+            QVERIFY(file.dataOffset() + file.dataSize() <= size);
+    }
+}
+
+void tst_Sound::tocaSomPlaysTheResourceBytes()
+{
+    QSignalSpy spy(&SoundOutput::instance(), &SoundOutput::played);
+
+    TocaSom(SomBotao);
+    QCOMPARE(DadosSom, cueBytes(SomBotao));
+    TocaSom(SomNavegacao);
+    QCOMPARE(DadosSom, cueBytes(SomNavegacao));
+
+    // Played from the module's own bytes, not from a copy of them.
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(1).at(0).toByteArray().constData(), DadosSom.constData());
+}
+
+void tst_Sound::pendingEventsRunInsideTocaSom_data()
+{
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("a queued click") << true;
+    QTest::newRow("a timer tick") << false;
+}
+
+// The waiting handler plays its own cue and runs to its end before the
+// handler that let it in goes on.
+void tst_Sound::pendingEventsRunInsideTocaSom()
+{
+    QFETCH(bool, byClick);
+    QStringList steps;
+    const auto waiting = [&steps] {
+        steps << "waiting begins";
+        TocaSom(SomBotao);
+        steps << "waiting ends";
+    };
+
+    QPushButton button;
+    QTimer timer;
+    if (byClick) {
+        button.resize(80, 30);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        connect(&button, &QPushButton::clicked, this, waiting);
+        const QPointF at(10, 10);
+        const QPointF global = button.mapToGlobal(at);
+        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                             Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                             Qt::LeftButton, Qt::NoButton, {}));
+    } else {
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, waiting);
+        timer.start(1);
+        QTest::qSleep(20);
+    }
+
+    steps << "handler begins";
+    TocaSom(SomBotao);
+    steps << "handler ends";
+
+    QCOMPARE(steps, QStringList({"handler begins", "waiting begins", "waiting ends", "handler ends"}));
+}
+
+void tst_Sound::soundReachesTheSink_data()
+{
+    QTest::addColumn<QList<int>>("delays");
+    QTest::addColumn<QList<int>>("cues");
+    QTest::addColumn<double>("shortest");
+    QTest::addColumn<double>("longest");
+
+    // Alone, cue 10 sounds about 0.22 s above silence and cue 11 about 0.56 s.
+    QTest::newRow("cue 10") << QList<int>{0} << QList<int>{SomBotao} << 0.17 << 0.30;
+    QTest::newRow("cue 11 cut off by cue 10 after 0.15 s")
+        << QList<int>{0, 150} << QList<int>{SomNavegacao, SomBotao} << 0.25 << 0.48;
+    QTest::newRow("cue 11 started again after 0.25 s")
+        << QList<int>{0, 250} << QList<int>{SomNavegacao, SomNavegacao} << 0.70 << 0.95;
+}
+
+// Each case records in a child of its own, under a PulseAudio server of
+// its own: other suites running meanwhile play their cues on the shared one.
+void tst_Sound::soundReachesTheSink()
+{
+    QFETCH(QList<int>, delays);
+    QFETCH(QList<int>, cues);
+    QFETCH(double, shortest);
+    QFETCH(double, longest);
+
+    if (!inChild()) {
+        const QString script = QStringLiteral(SITOTECA_SOURCE_DIR "/tests/pulse-null-sink.sh");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("SITOTECA_NULL_SINK"));
+        const ChildRun child = runChild(QStringLiteral("bash"),
+                                        {script, QCoreApplication::applicationFilePath(),
+                                         QStringLiteral("soundReachesTheSink:") + QTest::currentDataTag()},
+                                        environment);
+        if (child.skipped)
+            QSKIP(child.report.constData());
+        QVERIFY2(child.passed, child.report.constData());
+        return;
+    }
+
+    const QString sink = qEnvironmentVariable("SITOTECA_NULL_SINK");
+    if (sink.isEmpty())
+        QSKIP("no PulseAudio server could be started");
+    SinkRecorder recorder;
+    if (!recorder.start(sink))
+        QSKIP("parec could not record the null sink");
+
+    QSignalSpy spy(&SoundOutput::instance(), &SoundOutput::played);
+    for (qsizetype i = 0; i < cues.size(); ++i) {
+        QTest::qWait(delays.at(i));
+        TocaSom(qint16(cues.at(i)));
+    }
+    QTest::qWait(1200);
+    const QList<qint16> recorded = recorder.stop();
+
+    for (const QList<QVariant>& request : std::as_const(spy))
+        QVERIFY(request.at(1).toBool());
+    QVERIFY2(peak(recorded) > 4000, "the sink heard only silence");
+    const double seconds = soundingSeconds(recorded, SinkRecorder::Rate);
+    QVERIFY2(seconds >= shortest && seconds <= longest,
+             qPrintable(QStringLiteral("sounded %1 s").arg(seconds)));
+}
+
+// In a child whose sound server cannot be reached: in this process Qt has
+// already found the one there is.
+void tst_Sound::silentWithoutDevice()
+{
+    if (!inChild()) {
+        const QString folder = TestSupport::freshFolder();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PULSE_SERVER"), "unix:" + folder + "/no-server");
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+        const ChildRun child = runChild(QCoreApplication::applicationFilePath(),
+                                        {QStringLiteral("silentWithoutDevice")}, environment);
+        QVERIFY2(child.passed, child.report.constData());
+        QVERIFY2(child.errors.isEmpty(), child.errors.constData());
+        return;
+    }
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QSignalSpy spy(&SoundOutput::instance(), &SoundOutput::played);
+    QElapsedTimer clock;
+    clock.start();
+    TocaSom(SomBotao);
+    TocaSom(SomNavegacao);
+    QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(spy.size(), 2);
+    QVERIFY(!spy.at(0).at(1).toBool() && !spy.at(1).at(1).toBool());
+    QCOMPARE(DadosSom, cueBytes(SomNavegacao));
+}
+
+QTEST_MAIN(tst_Sound)
+#include "tst_sound.moc"

@@ -1,0 +1,389 @@
+#include "AgendaFixture.h"
+#include "Database.h"
+#include "TableView.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <sqlite3.h>
+#include <thread>
+
+namespace {
+
+const QString Name = QStringLiteral("NomeSite");
+
+// Runs one step of a script: "first", "next", "index:PrimaryKey",
+// "seek:key", "set:Field=value", "addnew:name", "update", "delete",
+// "bookmark" (to LastModified), "refresh".
+bool step(TableView& view, const QString& op)
+{
+    const QString verb = op.section(QLatin1Char(':'), 0, 0);
+    const QString argument = op.section(QLatin1Char(':'), 1);
+    if (verb == QLatin1String("first"))
+        return view.MoveFirst();
+    if (verb == QLatin1String("last"))
+        return view.MoveLast();
+    if (verb == QLatin1String("next"))
+        return view.MoveNext();
+    if (verb == QLatin1String("prev"))
+        return view.MovePrevious();
+    if (verb == QLatin1String("index"))
+        return view.setIndex(argument);
+    if (verb == QLatin1String("seek"))
+        return view.Seek(QStringLiteral("="), argument);
+    if (verb == QLatin1String("set"))
+        return view.setField(argument.section(QLatin1Char('='), 0, 0), argument.section(QLatin1Char('='), 1));
+    if (verb == QLatin1String("addnew"))
+        return view.AddNew() && view.setField(Name, argument);
+    if (verb == QLatin1String("update"))
+        return view.Update();
+    if (verb == QLatin1String("delete"))
+        return view.Delete();
+    if (verb == QLatin1String("bookmark"))
+        return view.setBookmark(view.LastModified());
+    if (verb == QLatin1String("refresh"))
+        return view.Refresh();
+    qFatal("unknown step %s", qPrintable(op));
+}
+
+} // namespace
+
+class TestTableView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sequences_data();
+    void sequences();
+    void indexOrderFollowsStores();
+    void refusedStoreKeepsRecordAndEdits_data();
+    void refusedStoreKeepsRecordAndEdits();
+    void keysAndValuesAreOnlyValues();
+    void briefLockIsWaitedFor();
+    void longLockIsReported();
+    void recordDeletedByAnotherProgram();
+    void killedWriterLeavesEveryReturnedStore();
+};
+
+void TestTableView::sequences_data()
+{
+    QTest::addColumn<QStringList>("cards");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("lastStepOk");
+    QTest::addColumn<QString>("current"); // empty: no record current
+    QTest::addColumn<bool>("bof");
+    QTest::addColumn<bool>("eof");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<float>("percent");
+    QTest::addColumn<bool>("noMatch");
+
+    const QStringList none;
+    const QStringList one{QStringLiteral("Único")};
+    const QStringList three{QStringLiteral("Zeta"), QStringLiteral("alfa"), QStringLiteral("Beta")};
+
+    QTest::newRow("empty table") << none << "" << true << "" << true << true << 0 << 0.0f << false;
+    QTest::newRow("empty: first") << none << "first" << true << "" << true << true << 0 << 0.0f << false;
+    QTest::newRow("empty: last") << none << "last" << true << "" << true << true << 0 << 0.0f << false;
+    QTest::newRow("empty: next") << none << "next" << false << "" << true << true << 0 << 0.0f << false;
+    QTest::newRow("empty: seek") << none << "index:PrimaryKey;seek:x" << true << "" << true << true << 0 << 0.0f
+                                 << true;
+    QTest::newRow("one card") << one << "" << true << "Único" << false << false << 1 << 0.0f << false;
+    QTest::newRow("one: next to EOF") << one << "next" << true << "" << false << true << 1 << 100.0f << false;
+    QTest::newRow("one: past EOF") << one << "next;next" << false << "" << false << true << 1 << 100.0f << false;
+    QTest::newRow("one: prev to BOF") << one << "prev" << true << "" << true << false << 1 << 0.0f << false;
+    QTest::newRow("one: back from EOF") << one << "next;prev" << true << "Único" << false << false << 1 << 0.0f
+                                        << false;
+    QTest::newRow("one: delete only card") << one << "delete" << true << "" << true << true << 0 << 0.0f << false;
+    QTest::newRow("one: delete, last") << one << "delete;last" << true << "" << true << true << 0 << 0.0f << false;
+
+    QTest::newRow("opens on first in table order") << three << "" << true << "Zeta" << false << false << 3 << 0.0f
+                                                   << false;
+    QTest::newRow("second of three") << three << "next" << true << "alfa" << false << false << 3
+                                     << float(100.0 / 3) << false;
+    QTest::newRow("table order last") << three << "last" << true << "Beta" << false << false << 3
+                                      << float(200.0 / 3) << false;
+    QTest::newRow("index order first") << three << "index:PrimaryKey;first" << true << "alfa" << false << false << 3
+                                       << 0.0f << false;
+    QTest::newRow("index order ignores case") << three << "index:PrimaryKey;first;next" << true << "Beta" << false
+                                              << false << 3 << float(100.0 / 3) << false;
+    QTest::newRow("index order last") << three << "index:primarykey;last" << true << "Zeta" << false << false << 3
+                                      << float(200.0 / 3) << false;
+    QTest::newRow("index keeps current record") << three << "next;index:PrimaryKey" << true << "alfa" << false
+                                                << false << 3 << 0.0f << false;
+    QTest::newRow("refresh forgets index") << three << "index:PrimaryKey;refresh;last" << true << "Beta" << false
+                                           << false << 3 << float(200.0 / 3) << false;
+    QTest::newRow("unknown index") << three << "index:Nada" << false << "Zeta" << false << false << 3 << 0.0f
+                                   << false;
+    QTest::newRow("seek hit, other case") << three << "index:PrimaryKey;seek:BETA" << true << "Beta" << false
+                                          << false << 3 << float(100.0 / 3) << false;
+    QTest::newRow("seek hit, lower case") << three << "index:PrimaryKey;seek:zeta" << true << "Zeta" << false
+                                          << false << 3 << float(200.0 / 3) << false;
+    QTest::newRow("seek miss") << three << "index:PrimaryKey;last;seek:Gama" << true << "Zeta" << false << false
+                               << 3 << float(200.0 / 3) << true;
+    QTest::newRow("seek is not trimmed") << three << "index:PrimaryKey;seek: Beta" << true << "Zeta" << false
+                                         << false << 3 << float(200.0 / 3) << true;
+    QTest::newRow("seek quote and OR") << three << "index:PrimaryKey;seek:x' OR '1'='1" << true << "Zeta"
+                                       << false << false << 3 << float(200.0 / 3) << true;
+    QTest::newRow("seek without index") << three << "seek:Beta" << false << "Zeta" << false << false << 3 << 0.0f
+                                        << true;
+    QTest::newRow("delete last card") << three << "last;delete" << true << "" << false << false << 2 << 100.0f
+                                      << false;
+    QTest::newRow("delete, last") << three << "last;delete;last" << true << "alfa" << false << false << 2 << 50.0f
+                                  << false;
+    QTest::newRow("delete, next") << three << "delete;next" << true << "alfa" << false << false << 2 << 0.0f
+                                  << false;
+    QTest::newRow("delete first, prev") << three << "delete;prev" << true << "" << true << false << 2 << 0.0f
+                                        << false;
+    QTest::newRow("delete last, next") << three << "last;delete;next" << true << "" << false << true << 2 << 100.0f
+                                       << false;
+    QTest::newRow("delete without record") << three << "prev;delete" << false << "" << true << false << 3 << 0.0f
+                                           << false;
+    QTest::newRow("delete in index order") << three << "index:PrimaryKey;last;delete;last" << true << "Beta"
+                                           << false << false << 2 << 50.0f << false;
+    QTest::newRow("added returns to former") << three << "addnew:Ómega;update" << true << "Zeta" << false << false
+                                             << 4 << 0.0f << false;
+    QTest::newRow("added goes last in table") << three << "addnew:Ómega;update;bookmark" << true << "Ómega" << false
+                                              << false << 4 << 75.0f << false;
+    QTest::newRow("added into index order") << three << "index:PrimaryKey;addnew:delta;update;bookmark" << true
+                                            << "delta" << false << false << 4 << 50.0f << false;
+    QTest::newRow("renamed moves in index order") << three << "index:PrimaryKey;first;set:NomeSite=Zz;update;next"
+                                                  << true << "" << false << true << 3 << 100.0f << false;
+    QTest::newRow("added then refresh") << three << "addnew:Ómega;update;refresh;last" << true << "Ómega" << false
+                                        << false << 4 << 75.0f << false;
+    QTest::newRow("move stores new record") << three << "addnew:Ómega;last" << true << "Ómega" << false << false
+                                            << 4 << 75.0f << false;
+    QTest::newRow("refresh drops new record") << three << "addnew:Ómega;refresh;last" << true << "Beta" << false
+                                              << false << 3 << float(200.0 / 3) << false;
+    QTest::newRow("first added to empty") << none << "addnew:Primeiro;update;refresh;last" << true << "Primeiro"
+                                          << false << false << 1 << 0.0f << false;
+}
+
+void TestTableView::sequences()
+{
+    QFETCH(QStringList, cards);
+    QFETCH(QString, script);
+    QFETCH(bool, lastStepOk);
+    QFETCH(QString, current);
+    QFETCH(bool, bof);
+    QFETCH(bool, eof);
+    QFETCH(int, count);
+    QFETCH(float, percent);
+    QFETCH(bool, noMatch);
+
+    const QString path = AgendaFixture::make(cards);
+    Database database;
+    QVERIFY2(database.open(path), qPrintable(database.lastError()));
+    TableView view;
+    QVERIFY2(view.open(&database, QStringLiteral("Fichas")), qPrintable(view.lastError()));
+    bool ok = true;
+    const QStringList steps = script.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (int i = 0; i < steps.size(); ++i) {
+        ok = step(view, steps.at(i));
+        if (i + 1 < steps.size())
+            QVERIFY2(ok, qPrintable(steps.at(i) + QStringLiteral(": ") + view.lastError()));
+    }
+    QCOMPARE(ok, lastStepOk);
+    QCOMPARE(view.field(Name).toString(), current);
+    QCOMPARE(view.isBOF(), bof);
+    QCOMPARE(view.isEOF(), eof);
+    QCOMPARE(view.RecordCount(), count);
+    QCOMPARE(view.PercentPosition(), percent);
+    QCOMPARE(view.NoMatch(), noMatch);
+    QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT count(*) FROM Fichas")).toInt(), count);
+}
+
+// The view's index order must match the database's after stores, renames
+// and deletes, including for names that differ only in letter case.
+void TestTableView::indexOrderFollowsStores()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("m"), QStringLiteral("C"), QStringLiteral("x"),
+                                              QStringLiteral("a"), QStringLiteral("Q")});
+    Database database;
+    QVERIFY(database.open(path));
+    TableView view;
+    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    QVERIFY(view.setIndex(QStringLiteral("PrimaryKey")));
+    for (const QString& name : {QStringLiteral("B"), QStringLiteral("z"), QStringLiteral("0"), QStringLiteral("n")}) {
+        QVERIFY(view.AddNew());
+        QVERIFY(view.setField(Name, name));
+        QVERIFY(view.Update());
+    }
+    QVERIFY(view.MoveFirst());
+    QVERIFY(view.setField(Name, QStringLiteral("y")));
+    QVERIFY(view.MoveLast());
+    QVERIFY(view.Delete());
+
+    QStringList walked;
+    for (bool ok = view.MoveFirst(); ok && !view.isEOF(); ok = view.MoveNext())
+        walked << view.field(Name).toString();
+    QStringList stored;
+    for (const QVariant& name : AgendaFixture::column(path, QStringLiteral(
+             "SELECT NomeSite FROM Fichas ORDER BY NomeSite COLLATE NOCASE, rowid")))
+        stored << name.toString();
+    QCOMPARE(walked, stored);
+    QCOMPARE(walked, (QStringList{"a", "B", "C", "m", "n", "Q", "x", "y"}));
+}
+
+void TestTableView::refusedStoreKeepsRecordAndEdits_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("because");
+    QTest::newRow("emptied") << "" << "não pode ficar vazio";
+    QTest::newRow("another card's name") << "ALFA" << "já existe outra ficha com «ALFA» no campo «NomeSite»";
+}
+
+void TestTableView::refusedStoreKeepsRecordAndEdits()
+{
+    QFETCH(QString, newName);
+    QFETCH(QString, because);
+    const QString path = AgendaFixture::make({QStringLiteral("Zeta"), QStringLiteral("alfa")});
+    Database database;
+    QVERIFY(database.open(path));
+    TableView view;
+    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    QSignalSpy refused(&view, &TableView::leaveRefused);
+    QSignalSpy moved(&view, &TableView::positionChanged);
+
+    QVERIFY(view.setField(Name, newName));
+    QVERIFY(view.setField(QStringLiteral("EndWeb"), QStringLiteral("www.novo.pt")));
+    QVERIFY(!view.MoveNext());
+    QVERIFY2(view.lastError().contains(because), qPrintable(view.lastError()));
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(moved.size(), 0);
+    QCOMPARE(view.PercentPosition(), 0.0f);
+    QCOMPARE(view.field(Name).toString(), newName);
+    QCOMPARE(view.field(QStringLiteral("EndWeb")).toString(), QStringLiteral("www.novo.pt"));
+    QCOMPARE(AgendaFixture::column(path, QStringLiteral("SELECT NomeSite || EndWeb FROM Fichas")),
+             (QVariantList{"Zetawww.zeta.pt", "alfawww.alfa.pt"}));
+
+    QVERIFY(view.setField(Name, QStringLiteral("Zeta 2")));
+    QVERIFY2(view.MoveNext(), qPrintable(view.lastError()));
+    QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT EndWeb FROM Fichas WHERE NomeSite = 'Zeta 2'")),
+             QVariant(QStringLiteral("www.novo.pt")));
+}
+
+void TestTableView::keysAndValuesAreOnlyValues()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("alfa")});
+    Database database;
+    QVERIFY(database.open(path));
+    TableView view;
+    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    const QString hostile = QStringLiteral("x'); DROP TABLE Fichas; --\"");
+    QVERIFY(view.AddNew());
+    QVERIFY(view.setField(Name, hostile));
+    QVERIFY(view.setField(QStringLiteral("Assunto"), QStringLiteral("' OR '1'='1")));
+    QVERIFY(view.Update());
+    QVERIFY(view.setIndex(QStringLiteral("PrimaryKey")));
+    QVERIFY(view.Seek(QStringLiteral("="), hostile));
+    QVERIFY(!view.NoMatch());
+    QCOMPARE(view.field(QStringLiteral("Assunto")).toString(), QStringLiteral("' OR '1'='1"));
+    QVERIFY(view.Seek(QStringLiteral("="), QStringLiteral("x' OR '1'='1")));
+    QVERIFY(view.NoMatch());
+    QCOMPARE(AgendaFixture::column(path, QStringLiteral("SELECT NomeSite FROM Fichas")),
+             (QVariantList{"alfa", hostile}));
+    QVERIFY(!view.setField(QStringLiteral("NomeSite\" = 1 --"), 1));
+}
+
+namespace {
+
+// Another program's connection holding the write lock.
+struct Holder {
+    explicit Holder(const QString& path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    void release() { sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); }
+    ~Holder()
+    {
+        release();
+        sqlite3_close(db);
+    }
+    sqlite3* db = nullptr;
+};
+
+} // namespace
+
+void TestTableView::briefLockIsWaitedFor()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("alfa")});
+    Database database;
+    QVERIFY(database.open(path));
+    TableView view;
+    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    QVERIFY(view.setField(QStringLiteral("EndWeb"), QStringLiteral("www.novo.pt")));
+    Holder holder(path);
+    std::thread releaser([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder.release();
+    });
+    const bool stored = view.Update();
+    releaser.join();
+    QVERIFY2(stored, qPrintable(view.lastError()));
+    QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT EndWeb FROM Fichas")), QVariant("www.novo.pt"));
+}
+
+void TestTableView::longLockIsReported()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("alfa"), QStringLiteral("beta")});
+    Database database;
+    QVERIFY(database.open(path));
+    TableView view;
+    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    QVERIFY(view.setField(QStringLiteral("EndWeb"), QStringLiteral("www.novo.pt")));
+    {
+        Holder holder(path);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!view.MoveNext());
+        QVERIFY(clock.elapsed() >= 900);
+        QCOMPARE(view.lastErrorCode() & 0xff, SQLITE_BUSY);
+        QVERIFY2(view.lastError().contains(QStringLiteral("ocupada por outro programa")), qPrintable(view.lastError()));
+        QCOMPARE(view.field(QStringLiteral("EndWeb")).toString(), QStringLiteral("www.novo.pt"));
+    }
+    QVERIFY(view.MoveNext());
+    QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT EndWeb FROM Fichas WHERE NomeSite = 'alfa'")),
+             QVariant("www.novo.pt"));
+    QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA integrity_check")), QVariant("ok"));
+}
+
+void TestTableView::recordDeletedByAnotherProgram()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("alfa"), QStringLiteral("beta")});
+    Database database;
+    QVERIFY(database.open(path));
+    TableView view;
+    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    AgendaFixture::exec(path, QStringLiteral("DELETE FROM Fichas WHERE NomeSite = 'alfa'"));
+    QVERIFY(view.setField(QStringLiteral("EndWeb"), QStringLiteral("www.novo.pt")));
+    QVERIFY(!view.MoveNext());
+    QVERIFY2(view.lastError().contains(QStringLiteral("já não existe")), qPrintable(view.lastError()));
+}
+
+void TestTableView::killedWriterLeavesEveryReturnedStore()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("alfa")});
+    QProcess writer;
+    writer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/store_burst"), {path});
+    QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+    QByteArray printed;
+    while (printed.count('\n') < 40 && writer.waitForReadyRead(10000))
+        printed += writer.readAllStandardOutput();
+    writer.kill();
+    QVERIFY(writer.waitForFinished());
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+    printed += writer.readAllStandardOutput();
+    const QList<QByteArray> lines = printed.left(printed.lastIndexOf('\n')).split('\n');
+    QVERIFY(lines.size() >= 40);
+
+    QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA integrity_check")), QVariant("ok"));
+    const QVariantList stored = AgendaFixture::column(path, QStringLiteral("SELECT NomeSite FROM Fichas"));
+    for (const QByteArray& line : lines)
+        QVERIFY2(stored.contains(QVariant(QStringLiteral("burst-") + QString::fromLatin1(line))), line.constData());
+}
+
+QTEST_GUILESS_MAIN(TestTableView)
+#include "tst_tableview.moc"
