@@ -1,0 +1,152 @@
+#include "AgendaWindow.h"
+
+#include "AgendaFixture.h"
+#include "CheckBox.h"
+#include "DataControl.h"
+#include "Forms.h"
+#include "Sitoteca.h"
+#include "SoundOutput.h"
+#include "TextBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+AgendaWindow::AgendaWindow(const QString& path, bool openPanel)
+    : path(path)
+{
+    if (!QDir::setCurrent(QFileInfo(path).absolutePath()))
+        qFatal("cannot enter the folder of %s", qPrintable(path));
+    const QByteArray press = Forms::LoadResData(QStringLiteral("ATM_SOUND"), 10);
+    const QByteArray move = Forms::LoadResData(QStringLiteral("ATM_SOUND"), 11);
+    connect(&SoundOutput::instance(), &SoundOutput::played, this,
+            [this, press, move](const QByteArray& wave) { cues << (wave == press ? 10 : wave == move ? 11 : 0); });
+    m_window = std::make_unique<Sitoteca>();
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        qFatal("the main window was never exposed");
+    if (openPanel)
+        click("BotAgenda");
+}
+
+AgendaWindow::~AgendaWindow() = default;
+
+QWidget* AgendaWindow::findControl(const char* name) const
+{
+    if (m_window->objectName() == QLatin1String(name))
+        return m_window.get();
+    return m_window->findChild<QWidget*>(QLatin1String(name));
+}
+
+void AgendaWindow::click(const char* name) const
+{
+    QWidget* control = findControl(name);
+    if (!control)
+        qFatal("no control %s", name);
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void AgendaWindow::arrow(const char* name) const
+{
+    auto* arrow = find<DataControl>("Data1")->findChild<QToolButton*>(QLatin1String(name));
+    if (!arrow)
+        qFatal("no arrow %s", name);
+    QTest::mouseClick(arrow, Qt::LeftButton);
+}
+
+QString AgendaWindow::caption() const
+{
+    return find<DataControl>("Data1")->caption();
+}
+
+QString AgendaWindow::shown() const
+{
+    return find<TextBox>("TextNomeSite")->text();
+}
+
+QString AgendaWindow::marks() const
+{
+    QString digits;
+    for (const char* name : {"CheckRazoavel", "CheckBom", "CheckExcelente"})
+        digits += QString::number(find<CheckBox>(name)->value());
+    return digits;
+}
+
+QStringList AgendaWindow::stored(const QString& sql) const
+{
+    QStringList values;
+    for (const QVariant& value : AgendaFixture::column(path, sql))
+        values << value.toString();
+    return values;
+}
+
+QStringList AgendaWindow::names() const
+{
+    return stored(QStringLiteral("SELECT NomeSite FROM Fichas ORDER BY rowid"));
+}
+
+BoxScript::BoxScript(const QStringList& answers)
+    : m_answers(answers)
+{
+    // Polled rather than fired once: a cue lets pending events run before
+    // the box opens.
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &BoxScript::answer);
+    m_timer.start();
+}
+
+BoxScript::~BoxScript() = default;
+
+QStringList BoxScript::texts() const
+{
+    QStringList all;
+    for (const Seen& box : seen)
+        all << box.text;
+    return all;
+}
+
+QStringList BoxScript::titles() const
+{
+    QStringList all;
+    for (const Seen& box : seen)
+        all << box.title;
+    return all;
+}
+
+void BoxScript::answer()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    Seen now;
+    now.text = box->text();
+    now.title = box->windowTitle();
+    now.icon = box->icon();
+    for (QAbstractButton* button : box->buttons())
+        now.buttons << button->text();
+    if (box->defaultButton())
+        now.defaultButton = box->defaultButton()->text();
+    seen << now;
+    if (whileShown)
+        whileShown();
+
+    const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+    if (answer == QLatin1String("Enter")) {
+        QTest::keyClick(box, Qt::Key_Return);
+        return;
+    }
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == answer) {
+            button->click();
+            return;
+        }
+    }
+    if (QAbstractButton* button = box->defaultButton())
+        button->click();
+    else
+        box->done(0);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class DataControl;
+class Sitoteca;
+
+// The main window on a given "Agenda.mdb" (made current folder first),
+// shown and exposed, with the agenda panel opened by a real click on
+// BotAgenda. Records every sound cue from the moment before the window
+// loads: 10, 11, or 0 for any other sound.
+class AgendaWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AgendaWindow(const QString& path, bool openPanel = true);
+    ~AgendaWindow() override;
+
+    Sitoteca* window() const { return m_window.get(); }
+    template <typename T = QWidget>
+    T* find(const char* name) const
+    {
+        return findControl(name) ? qobject_cast<T*>(findControl(name)) : nullptr;
+    }
+
+    // A real left click in the middle of the control (picture button,
+    // image, arrow "firstButton" ... "lastButton" of Data1).
+    void click(const char* name) const;
+    void arrow(const char* name) const;
+    QString caption() const;
+    // TextNomeSite, the name of the card shown.
+    QString shown() const;
+    // The three marks as "RBE" digits, e.g. "010".
+    QString marks() const;
+    // The first column of a query on the file, as text.
+    QStringList stored(const QString& sql) const;
+    QStringList names() const;
+
+    QString path;
+    QList<int> cues;
+
+private:
+    QWidget* findControl(const char* name) const;
+
+    std::unique_ptr<Sitoteca> m_window;
+};
+
+// Answers the message boxes that open while it lives, in turn: each answer
+// is the text of the button to press, or "Enter" for the key. A box beyond
+// the script gets its default button, so no test ever hangs. `whileShown`
+// runs while each box is up, before it is answered.
+class BoxScript : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Seen {
+        QString text;
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        QString defaultButton;
+    };
+
+    explicit BoxScript(const QStringList& answers = {});
+    ~BoxScript() override;
+
+    QStringList texts() const;
+    QStringList titles() const;
+
+    QList<Seen> seen;
+    std::function<void()> whileShown;
+
+private:
+    void answer();
+
+    QStringList m_answers;
+    QTimer m_timer;
+};
