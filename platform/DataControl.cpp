@@ -302,14 +302,7 @@ void DataControl::positionChanged()
 // What was typed while no record was shown has no record to go into.
 void DataControl::collectChanges()
 {
-    if (m_view->isAdding()) {
-        for (const Binding& binding : std::as_const(m_bindings)) {
-            if (binding.control)
-                m_view->setField(binding.field, valueOf(binding));
-        }
-        return;
-    }
-    if (!m_view->hasCurrent())
+    if (!m_view->hasCurrent() && !m_view->isAdding())
         return;
     for (const Binding& binding : std::as_const(m_bindings)) {
         if (binding.control && changed(binding))

@@ -414,8 +414,11 @@ bool TableView::ready()
 bool TableView::leave()
 {
     emit aboutToLeave();
-    if (!m_adding && m_edits.isEmpty())
+    // A new record nobody wrote into is dropped: nothing is lost.
+    if (m_edits.isEmpty()) {
+        m_adding = false;
         return true;
+    }
     if (store())
         return true;
     emit leaveRefused();

@@ -380,11 +380,19 @@ void AgendaPanel::BotPesquisa_Click()
     TocaSom(SomBotao);
     const QString chave = TextPesquisaNomeSite->text();
     TableView* vista = Data1->Recordset();
-    vista->setIndex(QStringLiteral("PrimaryKey"));
     // A seek that could not even leave the shown card (its changes were
-    // refused) has been reported by the data control: nothing more here.
-    if (!vista->Seek(QStringLiteral("="), chave))
+    // refused) has been reported by the data control: nothing more then.
+    bool recusada = false;
+    const QMetaObject::Connection aviso =
+        connect(vista, &TableView::leaveRefused, this, [&recusada] { recusada = true; });
+    const bool procurou = vista->setIndex(QStringLiteral("PrimaryKey")) && vista->Seek(QStringLiteral("="), chave);
+    disconnect(aviso);
+    if (!procurou) {
+        if (!recusada)
+            MsgBox(QStringLiteral("Não foi possível procurar o site: %1.").arg(vista->lastError()),
+                   MsgBoxStyle::Exclamation, Forms::AppTitle);
         return;
+    }
     if (!vista->NoMatch()) {
         TextPesquisaNomeSite->setText(QStringLiteral("Link - encontrado."));
         return;
@@ -412,7 +420,11 @@ void AgendaPanel::BotApaga_Click()
         MsgBox(QStringLiteral("Ficha nula."), 48, QStringLiteral("Operação não permitida !"));
         return;
     }
-    vista->Delete();
+    if (!vista->Delete()) {
+        MsgBox(QStringLiteral("Não foi possível apagar esta ficha: %1.").arg(vista->lastError()),
+               MsgBoxStyle::Exclamation, Forms::AppTitle);
+        return;
+    }
     vista->MoveLast();
 }
 

@@ -1,0 +1,599 @@
+#include "AgendaFixture.h"
+#include "AgendaWindow.h"
+#include "CheckBox.h"
+#include "DataControl.h"
+#include "PictureButton.h"
+#include "Sitoteca.h"
+#include "TextArea.h"
+#include "TextBox.h"
+
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString NotStored = QStringLiteral("Ficha não gravada");
+
+// Every UPDATE of "Fichas" leaves a line in "Escritas".
+const QString CountWrites = QStringLiteral(
+    "CREATE TABLE Escritas (n INTEGER);"
+    "CREATE TRIGGER ContaEscritas AFTER UPDATE ON Fichas BEGIN INSERT INTO Escritas VALUES (1); END;");
+
+QStringList numberedCards(int count)
+{
+    QStringList cards;
+    for (int i = 1; i <= count; ++i)
+        cards << QStringLiteral("Sitio %1").arg(i, 2, 10, QLatin1Char('0'));
+    return cards;
+}
+
+int writes(const AgendaWindow& agenda)
+{
+    return agenda.stored(QStringLiteral("SELECT count(*) FROM Escritas")).first().toInt();
+}
+
+// Steps separated by blanks: an arrow of Data1 (first, previous, next,
+// last) or the name of a control to click.
+void perform(const AgendaWindow& agenda, const QString& steps)
+{
+    static const QHash<QString, const char*> arrows = {
+        {"first", "firstButton"}, {"previous", "previousButton"}, {"next", "nextButton"}, {"last", "lastButton"}};
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (arrows.contains(step))
+            agenda.arrow(arrows.value(step));
+        else
+            agenda.click(step.toLatin1().constData());
+    }
+}
+
+bool arrowEnabled(const AgendaWindow& agenda, const char* name)
+{
+    return agenda.find<DataControl>("Data1")->findChild<QToolButton*>(QLatin1String(name))->isEnabled();
+}
+
+void typeInto(QWidget* box, const QString& text)
+{
+    if (auto* line = qobject_cast<TextBox*>(box))
+        line->selectAll();
+    else if (auto* area = qobject_cast<TextArea*>(box))
+        area->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// Which of the command buttons show, in the order of the bar, and
+// BotConfirme last.
+QString buttonsShown(const AgendaWindow& agenda)
+{
+    QStringList shown;
+    for (const char* name : {"BotFecha", "BotPesquisa", "BotSeleccoes", "BotApaga", "BotNovo", "BotConfirme"}) {
+        if (agenda.find(name)->isVisible())
+            shown << QLatin1String(name);
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+const QString Browsing = QStringLiteral("BotFecha BotPesquisa BotSeleccoes BotApaga BotNovo");
+const QString Adding = QStringLiteral("BotSeleccoes BotNovo BotConfirme");
+
+} // namespace
+
+class TestRegister : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void caption_data();
+    void caption();
+    void captionAtEveryCard_data();
+    void captionAtEveryCard();
+    void captionOfALargeTable();
+    void cues_data();
+    void cues();
+    void editInPlace();
+    void hiddenPanelKeepsCardAndEdits();
+    void refusedWriteBackKeepsCardAndEdits_data();
+    void refusedWriteBackKeepsCardAndEdits();
+    void typingWithoutCardStoresNothing_data();
+    void typingWithoutCardStoresNothing();
+    void addAccepted_data();
+    void addAccepted();
+    void addRefused_data();
+    void addRefused();
+    void newTwice();
+    void untouchedNewCardIsDropped_data();
+    void untouchedNewCardIsDropped();
+    void arrowsWhileAdding();
+    void marks_data();
+    void marks();
+};
+
+void TestRegister::caption_data()
+{
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("previousEnabled");
+    QTest::addColumn<bool>("nextEnabled");
+
+    QTest::newRow("first of 12") << 12 << "" << "Site 1/12 " << "Sitio 01" << true << true;
+    QTest::newRow("last of 12") << 12 << "last" << "Site 12/12 " << "Sitio 12" << true << true;
+    QTest::newRow("second of 3 rounds") << 3 << "next" << "Site 2/3 " << "Sitio 02" << true << true;
+    QTest::newRow("empty table") << 0 << "" << "" << "" << false << false;
+    QTest::newRow("empty table, arrows") << 0 << "first previous next last" << "" << "" << false << false;
+    QTest::newRow("before the first") << 3 << "previous" << "" << "" << false << true;
+    QTest::newRow("next brings the first back") << 3 << "previous next" << "Site 1/3 " << "Sitio 01" << true << true;
+    QTest::newRow("after the last") << 3 << "last next" << "" << "" << true << false;
+    QTest::newRow("previous brings the last back") << 3 << "last next previous" << "Site 3/3 " << "Sitio 03"
+                                                   << true << true;
+    QTest::newRow("disabled arrow does nothing") << 3 << "previous previous" << "" << "" << false << true;
+}
+
+void TestRegister::caption()
+{
+    QFETCH(int, cards);
+    QFETCH(QString, steps);
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QFETCH(bool, previousEnabled);
+    QFETCH(bool, nextEnabled);
+
+    const QString path = AgendaFixture::make(numberedCards(cards));
+    // Marks on every card, so a blank view shows.
+    AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET Bom = 1"));
+    AgendaWindow agenda(path);
+    BoxScript boxes;
+    perform(agenda, steps);
+    QCOMPARE(agenda.caption(), caption);
+    QCOMPARE(agenda.shown(), shown);
+    QCOMPARE(arrowEnabled(agenda, "previousButton"), previousEnabled);
+    QCOMPARE(arrowEnabled(agenda, "nextButton"), nextEnabled);
+    if (shown.isEmpty()) {
+        QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QString());
+        QCOMPARE(agenda.find<TextArea>("TextAssunto")->text(), QString());
+        QCOMPARE(agenda.marks(), QStringLiteral("000"));
+    }
+    QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
+}
+
+// Truncating the place instead of rounding it shows up at some card of
+// most table sizes.
+void TestRegister::captionAtEveryCard_data()
+{
+    QTest::addColumn<int>("cards");
+    for (int cards : {3, 7, 12, 49})
+        QTest::addRow("%d cards", cards) << cards;
+}
+
+void TestRegister::captionAtEveryCard()
+{
+    QFETCH(int, cards);
+    AgendaWindow agenda(AgendaFixture::make(numberedCards(cards)));
+    for (int k = 1; k <= cards; ++k) {
+        QCOMPARE(agenda.caption(), QStringLiteral("Site %1/%2 ").arg(k).arg(cards));
+        agenda.arrow("nextButton");
+    }
+    QCOMPARE(agenda.caption(), QString());
+}
+
+// Beyond 32,767 cards the caption keeps the true place.
+void TestRegister::captionOfALargeTable()
+{
+    const QString path = AgendaFixture::make({});
+    AgendaFixture::exec(path, QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "INSERT INTO Fichas (NomeSite) SELECT printf('Ficha %05d', i) FROM n"));
+    AgendaWindow agenda(path);
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 1/40000 "));
+    agenda.arrow("lastButton");
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 40000/40000 "));
+    QCOMPARE(agenda.shown(), QStringLiteral("Ficha 40000"));
+    agenda.arrow("previousButton");
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 39999/40000 "));
+}
+
+void TestRegister::cues_data()
+{
+    QTest::addColumn<QString>("steps"); // after the panel is open
+    QTest::addColumn<QList<int>>("cues");
+
+    QTest::newRow("main window loads") << "load" << QList<int>{11};
+    QTest::newRow("BotAgenda") << "BotFecha BotAgenda" << QList<int>{10, 10};
+    QTest::newRow("BotFecha") << "BotFecha" << QList<int>{10};
+    QTest::newRow("next arrow") << "next" << QList<int>{11};
+    QTest::newRow("last then first") << "last first" << QList<int>{11, 11};
+    QTest::newRow("onto BOF and back") << "previous next" << QList<int>{11, 11};
+    QTest::newRow("disabled arrow") << "previous previous" << QList<int>{11};
+    QTest::newRow("BotNovo") << "BotNovo" << QList<int>{10, 11};
+    QTest::newRow("site picture") << "WebScreen" << QList<int>{};
+}
+
+void TestRegister::cues()
+{
+    QFETCH(QString, steps);
+    QFETCH(QList<int>, cues);
+
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    const bool load = steps == QLatin1String("load");
+    AgendaWindow agenda(path, !load);
+    if (!load) {
+        agenda.cues.clear();
+        perform(agenda, steps);
+    }
+    QCOMPARE(agenda.cues, cues);
+}
+
+void TestRegister::editInPlace()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama")});
+    AgendaFixture::exec(path, CountWrites);
+    AgendaWindow agenda(path);
+    BoxScript boxes;
+    typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.alfa-nova.pt"));
+    typeInto(agenda.find("TextComentaLink"), QStringLiteral("Mudou de casa."));
+    agenda.arrow("nextButton");
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 2/3 "));
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT EndWeb || ' ' || Comentario FROM Fichas WHERE NomeSite = 'Alfa'")),
+             QStringList{"www.alfa-nova.pt Mudou de casa."});
+    agenda.arrow("previousButton");
+    QCOMPARE(agenda.shown(), QStringLiteral("Alfa"));
+    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.alfa-nova.pt"));
+
+    // Walking the untouched cards writes none of them.
+    perform(agenda, QStringLiteral("next next next previous first"));
+    QCOMPARE(writes(agenda), 1);
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT EndWeb FROM Fichas ORDER BY rowid")),
+             (QStringList{"www.alfa-nova.pt", "www.beta.pt", "www.gama.pt"}));
+    QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
+}
+
+void TestRegister::hiddenPanelKeepsCardAndEdits()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama")});
+    AgendaWindow agenda(path);
+    agenda.arrow("nextButton");
+    typeInto(agenda.find("TextEmailResp"), QStringLiteral("outro@beta.pt"));
+    agenda.click("BotFecha");
+    QVERIFY(!agenda.find("SSPanelAgenda")->isVisible());
+    agenda.click("BotAgenda");
+    QVERIFY(agenda.find("SSPanelAgenda")->isVisible());
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 2/3 "));
+    QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
+    QCOMPARE(agenda.find<TextBox>("TextEmailResp")->text(), QStringLiteral("outro@beta.pt"));
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT Email FROM Fichas WHERE NomeSite = 'Beta'")),
+             QStringList{"geral@beta.pt"});
+    agenda.arrow("nextButton");
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT Email FROM Fichas WHERE NomeSite = 'Beta'")),
+             QStringList{"outro@beta.pt"});
+}
+
+void TestRegister::refusedWriteBackKeepsCardAndEdits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("because");
+    QTest::newRow("another card's name") << "BETA" << "já existe outra ficha com «BETA»";
+    QTest::newRow("name emptied") << "" << "o campo «NomeSite» não pode ficar vazio";
+}
+
+void TestRegister::refusedWriteBackKeepsCardAndEdits()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, because);
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    AgendaFixture::exec(path, CountWrites);
+    AgendaWindow agenda(path);
+    auto* nome = agenda.find<TextBox>("TextNomeSite");
+    nome->selectAll();
+    QTest::keyClick(nome, Qt::Key_Delete);
+    QTest::keyClicks(nome, name);
+    typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.novo.pt"));
+    {
+        BoxScript boxes;
+        agenda.arrow("nextButton");
+        QCOMPARE(boxes.titles(), QStringList{NotStored});
+        QVERIFY2(boxes.seen.first().text.contains(because), qPrintable(boxes.seen.first().text));
+    }
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 1/2 "));
+    QCOMPARE(agenda.shown(), name);
+    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.novo.pt"));
+    QCOMPARE(writes(agenda), 0);
+
+    nome->selectAll();
+    QTest::keyClicks(nome, QStringLiteral("Alfa Nova"));
+    BoxScript none;
+    agenda.arrow("nextButton");
+    QVERIFY2(none.seen.isEmpty(), qPrintable(none.texts().join('\n')));
+    QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT NomeSite || ' ' || EndWeb FROM Fichas ORDER BY rowid")),
+             (QStringList{"Alfa Nova www.novo.pt", "Beta www.beta.pt"}));
+}
+
+void TestRegister::typingWithoutCardStoresNothing_data()
+{
+    QTest::addColumn<QStringList>("cards");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("shown");
+
+    const QStringList two{QStringLiteral("Alfa"), QStringLiteral("Beta")};
+    QTest::newRow("after the last") << two << "last next" << "previous" << "Beta";
+    QTest::newRow("before the first") << two << "previous" << "next" << "Alfa";
+    QTest::newRow("empty table") << QStringList() << "" << "first next last" << "";
+}
+
+void TestRegister::typingWithoutCardStoresNothing()
+{
+    QFETCH(QStringList, cards);
+    QFETCH(QString, away);
+    QFETCH(QString, back);
+    QFETCH(QString, shown);
+
+    const QString path = AgendaFixture::make(cards);
+    AgendaFixture::exec(path, CountWrites);
+    AgendaWindow agenda(path);
+    BoxScript boxes;
+    perform(agenda, away);
+    QCOMPARE(agenda.caption(), QString());
+    QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Fantasma"));
+    QTest::keyClicks(agenda.find("TextEndWeb"), QStringLiteral("www.fantasma.pt"));
+    QTest::keyClicks(agenda.find("TextAssunto"), QStringLiteral("nada"));
+    QTest::mouseClick(agenda.find("CheckBom"), Qt::LeftButton);
+    perform(agenda, back);
+    QCOMPARE(agenda.shown(), shown);
+    if (!shown.isEmpty())
+        QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.%1.pt").arg(shown.toLower()));
+    QCOMPARE(agenda.names(), cards);
+    QCOMPARE(writes(agenda), 0);
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT count(*) FROM Fichas WHERE Bom <> 0")), QStringList{"0"});
+    QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
+}
+
+void TestRegister::addAccepted_data()
+{
+    QTest::addColumn<QStringList>("cards");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("third card") << QStringList{"Alfa", "Beta"} << "Gama" << "Site 3/3 ";
+    QTest::newRow("first card of an empty table") << QStringList() << "Primeira" << "Site 1/1 ";
+    QTest::newRow("added while on the first card") << QStringList{"Zeta", "Alfa"} << "Beta" << "Site 3/3 ";
+}
+
+void TestRegister::addAccepted()
+{
+    QFETCH(QStringList, cards);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+
+    const QString path = AgendaFixture::make(cards);
+    AgendaWindow agenda(path);
+    agenda.cues.clear();
+    agenda.click("BotNovo");
+    QCOMPARE(buttonsShown(agenda), Adding);
+    QCOMPARE(agenda.shown(), QString());
+    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QString());
+    QCOMPARE(agenda.marks(), QStringLiteral("000"));
+    for (const char* box : {"TextNomeSite", "TextEndWeb", "TextEmailResp", "TextAssunto", "TextComentaLink",
+                            "CheckRazoavel", "CheckBom", "CheckExcelente"})
+        QVERIFY(agenda.find(box)->isEnabled());
+
+    QTest::keyClicks(agenda.find("TextNomeSite"), name);
+    QTest::keyClicks(agenda.find("TextEndWeb"), QStringLiteral("www.nova.pt"));
+    QTest::keyClicks(agenda.find("TextAssunto"), QStringLiteral("Um assunto"));
+    QTest::keyClick(agenda.find("TextAssunto"), Qt::Key_Return);
+    QTest::keyClicks(agenda.find("TextAssunto"), QStringLiteral("em duas linhas"));
+    QTest::mouseClick(agenda.find("CheckExcelente"), Qt::LeftButton);
+    agenda.cues.clear();
+
+    QString shownUnderBox, buttonsUnderBox;
+    BoxScript boxes({QStringLiteral("OK")});
+    boxes.whileShown = [&] {
+        shownUnderBox = agenda.shown();
+        buttonsUnderBox = buttonsShown(agenda);
+    };
+    agenda.click("BotConfirme");
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.first().text, QStringLiteral("Gravação efectuada."));
+    QCOMPARE(boxes.seen.first().title, QStringLiteral("Nova ficha criada !"));
+    QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.seen.first().buttons, QStringList{"OK"});
+    QCOMPARE(shownUnderBox, name);
+    QCOMPARE(buttonsUnderBox, Adding);
+
+    QCOMPARE(buttonsShown(agenda), Browsing);
+    QCOMPARE(agenda.names(), cards + QStringList{name});
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT EndWeb || '|' || Assunto || '|' || Razoavel || Bom || Excelente "
+                                          "FROM Fichas WHERE NomeSite = '%1'").arg(name)),
+             QStringList{"www.nova.pt|Um assunto\nem duas linhas|001"});
+    QCOMPARE(agenda.caption(), caption);
+    QCOMPARE(agenda.shown(), name);
+    QCOMPARE(agenda.marks(), QStringLiteral("001"));
+    // The command's cue first, then one navigation cue for each move.
+    QVERIFY(agenda.cues.size() >= 2);
+    QCOMPARE(agenda.cues.first(), 10);
+    QCOMPARE(agenda.cues.mid(1), QList<int>(agenda.cues.size() - 1, 11));
+}
+
+void TestRegister::addRefused_data()
+{
+    QTest::addColumn<QStringList>("cards");
+    QTest::addColumn<QString>("name"); // "-": nothing entered at all
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+
+    const QStringList two{QStringLiteral("Alfa"), QStringLiteral("Beta")};
+    QTest::newRow("repeated name") << two << "Alfa" << "Site 2/2 " << "Beta";
+    QTest::newRow("name differing in letter case") << two << "aLFA" << "Site 2/2 " << "Beta";
+    QTest::newRow("empty name") << two << "" << "Site 2/2 " << "Beta";
+    QTest::newRow("confirm straight after new") << two << "-" << "Site 2/2 " << "Beta";
+    QTest::newRow("empty table, nothing entered") << QStringList() << "-" << "" << "";
+}
+
+void TestRegister::addRefused()
+{
+    QFETCH(QStringList, cards);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+
+    const QString path = AgendaFixture::make(cards);
+    AgendaWindow agenda(path);
+    agenda.click("BotNovo");
+    if (name != QLatin1String("-")) {
+        QTest::keyClicks(agenda.find("TextNomeSite"), name);
+        QTest::keyClicks(agenda.find("TextEndWeb"), QStringLiteral("www.repetida.pt"));
+        QTest::mouseClick(agenda.find("CheckBom"), Qt::LeftButton);
+    }
+    BoxScript boxes({QStringLiteral("OK")});
+    agenda.click("BotConfirme");
+    QCOMPARE(boxes.texts(), QStringList{"Insira novo nome."});
+    QCOMPARE(boxes.titles(), QStringList{"Ficha repetida !"});
+    QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.seen.first().buttons, QStringList{"OK"});
+
+    QCOMPARE(buttonsShown(agenda), Browsing);
+    QCOMPARE(agenda.names(), cards);
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT count(*) FROM Fichas WHERE EndWeb = 'www.repetida.pt' OR Bom <> 0")),
+             QStringList{"0"});
+    QCOMPARE(agenda.caption(), caption);
+    QCOMPARE(agenda.shown(), shown);
+    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(),
+             shown.isEmpty() ? QString() : QStringLiteral("www.%1.pt").arg(shown.toLower()));
+    QCOMPARE(agenda.marks(), QStringLiteral("000"));
+}
+
+// The second BotNovo stores the card begun by the first, as any move would.
+void TestRegister::newTwice()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa")});
+    AgendaWindow agenda(path);
+    BoxScript boxes({QStringLiteral("OK")});
+    agenda.click("BotNovo");
+    QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Beta"));
+    agenda.click("BotNovo");
+    QCOMPARE(buttonsShown(agenda), Adding);
+    QCOMPARE(agenda.window()->findChildren<PictureButton*>(QStringLiteral("BotConfirme")).size(), 1);
+    QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta"}));
+    QCOMPARE(agenda.shown(), QString());
+
+    QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Gama"));
+    agenda.click("BotConfirme");
+    QCOMPARE(boxes.titles(), QStringList{"Nova ficha criada !"});
+    QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta", "Gama"}));
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 3/3 "));
+    QCOMPARE(buttonsShown(agenda), Browsing);
+}
+
+// A new card left as it was begun holds no change to store: leaving it
+// writes nothing and asks nothing, like leaving any unchanged card.
+void TestRegister::untouchedNewCardIsDropped_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QString>("caption"); // "=": as while adding
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("BotNovo again") << "BotNovo" << "=" << "";
+    QTest::newRow("next arrow") << "next" << "Site 2/2 " << "Beta";
+}
+
+void TestRegister::untouchedNewCardIsDropped()
+{
+    QFETCH(QString, leave);
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    AgendaWindow agenda(path);
+    agenda.click("BotNovo");
+    const QString adding = agenda.caption();
+    BoxScript boxes;
+    perform(agenda, leave);
+    QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
+    QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta"}));
+    QCOMPARE(agenda.caption(), caption == QLatin1String("=") ? adding : caption);
+    QCOMPARE(agenda.shown(), shown);
+    QCOMPARE(buttonsShown(agenda), Adding);
+}
+
+// A move with the arrows stores the new card; confirming then saves the
+// card shown, which raises no error.
+void TestRegister::arrowsWhileAdding()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    AgendaWindow agenda(path);
+    agenda.click("BotNovo");
+    QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Gama"));
+    agenda.arrow("nextButton");
+    QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta", "Gama"}));
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 2/3 "));
+    QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
+    QCOMPARE(buttonsShown(agenda), Adding);
+
+    BoxScript boxes({QStringLiteral("OK")});
+    agenda.click("BotConfirme");
+    QCOMPARE(boxes.titles(), QStringList{"Nova ficha criada !"});
+    QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta", "Gama"}));
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 3/3 "));
+    QCOMPARE(agenda.shown(), QStringLiteral("Gama"));
+    QCOMPARE(buttonsShown(agenda), Browsing);
+}
+
+void TestRegister::marks_data()
+{
+    QTest::addColumn<QString>("stored"); // Razoavel, Bom, Excelente
+    QTest::addColumn<QString>("press");  // left, right, middle, outside, space
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("Bom ticked, click on Excelente") << "010" << "left" << "CheckExcelente" << "001";
+    QTest::newRow("click on the only ticked mark") << "010" << "left" << "CheckBom" << "000";
+    QTest::newRow("click with none ticked") << "000" << "left" << "CheckRazoavel" << "100";
+    QTest::newRow("two stored, click on the third") << "101" << "left" << "CheckBom" << "010";
+    QTest::newRow("two stored, click on one of them") << "101" << "left" << "CheckExcelente" << "000";
+    QTest::newRow("right button on Razoável") << "010" << "right" << "CheckRazoavel" << "000";
+    QTest::newRow("middle button on a ticked mark") << "011" << "middle" << "CheckExcelente" << "001";
+    QTest::newRow("released outside") << "110" << "outside" << "CheckExcelente" << "000";
+    QTest::newRow("released outside a ticked mark") << "011" << "outside" << "CheckBom" << "010";
+    QTest::newRow("space bar keeps the rule out") << "010" << "space" << "CheckExcelente" << "011";
+}
+
+void TestRegister::marks()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, press);
+    QFETCH(QString, box);
+    QFETCH(QString, after);
+
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET Razoavel = %1, Bom = %2, Excelente = %3 "
+                                             "WHERE NomeSite = 'Alfa'")
+                                  .arg(stored.at(0)).arg(stored.at(1)).arg(stored.at(2)));
+    AgendaWindow agenda(path);
+    QCOMPARE(agenda.marks(), stored);
+    agenda.cues.clear();
+
+    auto* mark = agenda.find<CheckBox>(box.toLatin1().constData());
+    const QPoint inside = mark->rect().center();
+    if (press == QLatin1String("left")) {
+        QTest::mouseClick(mark, Qt::LeftButton, {}, inside);
+    } else if (press == QLatin1String("right")) {
+        QTest::mouseClick(mark, Qt::RightButton, {}, inside);
+    } else if (press == QLatin1String("middle")) {
+        QTest::mouseClick(mark, Qt::MiddleButton, {}, inside);
+    } else if (press == QLatin1String("outside")) {
+        QTest::mousePress(mark, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(mark, Qt::LeftButton, {}, QPoint(inside.x(), mark->height() + 40));
+    } else {
+        mark->setFocus();
+        QTest::keyClick(mark, Qt::Key_Space);
+    }
+    QCOMPARE(agenda.marks(), after);
+    QVERIFY(agenda.cues.isEmpty());
+
+    agenda.arrow("nextButton");
+    agenda.arrow("previousButton");
+    QCOMPARE(agenda.marks(), after);
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT Razoavel || Bom || Excelente FROM Fichas ORDER BY rowid")),
+             (QStringList{after, "000"}));
+}
+
+QTEST_MAIN(TestRegister)
+#include "tst_register.moc"
