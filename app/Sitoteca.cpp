@@ -7,7 +7,9 @@
 #include "Label.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "Seleccoes.h"
 #include "Showcase.h"
+#include "Sound.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -53,6 +55,7 @@ Sitoteca::Sitoteca(QWidget* parent)
     connect(m_showcase->ImageSaida, &Image::Click, this, &Sitoteca::ImageSaida_Click);
     connect(LabelSaida, &Label::Click, this, &Sitoteca::LabelSaida_Click);
     connect(BotAgenda, &PictureButton::Click, SSPanelAgenda, &AgendaPanel::BotAgenda_Click);
+    connect(Ofertas, &PictureButton::Click, this, &Sitoteca::Ofertas_Click);
 
     Form_Load();
     SSPanelAgenda->Form_Load();
@@ -141,6 +144,12 @@ void Sitoteca::Form_Load()
 void Sitoteca::TimerHora_Timer()
 {
     LabelHora->setText(Forms::TimeText());
+}
+
+void Sitoteca::Ofertas_Click()
+{
+    TocaSom(SomBotao);
+    Seleccoes::Mostra();
 }
 
 // Every way out: unload the main window, then show the farewell window.

@@ -30,6 +30,7 @@ private:
     void Form_Unload();
     void ImageSaida_Click();
     void LabelSaida_Click();
+    void Ofertas_Click();
     void Unload();
     void TimerHora_Timer();
 

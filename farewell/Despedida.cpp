@@ -56,6 +56,8 @@ Despedida::Despedida(QWidget* parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Despedida"));
+    // A tool window without a parent would not keep the program running.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setWindowTitle(QString(31, QLatin1Char(' ')) + QStringLiteral("Sitoteca - uma produção da equipa Quarvel"));
     setWindowIcon(QPixmap(QStringLiteral(":/images/cursor-card.png")));
     setMouseTracking(true);

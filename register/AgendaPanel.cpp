@@ -9,6 +9,7 @@
 #include "MsgBox.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "Seleccoes.h"
 #include "Sound.h"
 #include "TableView.h"
 #include "TextArea.h"
@@ -273,6 +274,7 @@ void AgendaPanel::connectHandlers()
     connect(BotPesquisa, &PictureButton::Click, this, &AgendaPanel::BotPesquisa_Click);
     connect(TextPesquisaNomeSite, &TextBox::DblClick, this, &AgendaPanel::TextPesquisaNomeSite_DblClick);
     connect(BotApaga, &PictureButton::Click, this, &AgendaPanel::BotApaga_Click);
+    connect(BotSeleccoes, &PictureButton::Click, this, &AgendaPanel::BotSeleccoes_Click);
     connect(CheckRazoavel, &CheckBox::MouseDown, this, &AgendaPanel::CheckRazoavel_MouseDown);
     connect(CheckBom, &CheckBox::MouseDown, this, &AgendaPanel::CheckBom_MouseDown);
     connect(CheckExcelente, &CheckBox::MouseDown, this, &AgendaPanel::CheckExcelente_MouseDown);
@@ -426,6 +428,12 @@ void AgendaPanel::BotApaga_Click()
         return;
     }
     vista->MoveLast();
+}
+
+void AgendaPanel::BotSeleccoes_Click()
+{
+    TocaSom(SomBotao);
+    Seleccoes::Mostra();
 }
 
 // A press on one mark clears the other two before the box reacts itself.

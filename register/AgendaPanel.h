@@ -29,7 +29,6 @@ public:
     void Form_Unload();
 
     void BotAgenda_Click();
-    PictureButton* botSeleccoes() const { return BotSeleccoes; }
 
 private:
     void BotFecha_Click();
@@ -40,6 +39,7 @@ private:
     void BotPesquisa_Click();
     void TextPesquisaNomeSite_DblClick();
     void BotApaga_Click();
+    void BotSeleccoes_Click();
     void CheckRazoavel_MouseDown();
     void CheckBom_MouseDown();
     void CheckExcelente_MouseDown();
