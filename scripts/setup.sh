@@ -26,5 +26,5 @@ if [ ${#missing[@]} -gt 0 ]; then
         SUDO="sudo"
     fi
     $SUDO apt-get update
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing[@]}"
 fi
