@@ -17,11 +17,6 @@
 
 namespace {
 
-QPixmap picture(const char* name)
-{
-    return QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)));
-}
-
 const char* const Caption = "  Sitoteca - uma produção da equipa Quarvel, 1999-2000";
 const char* const WebAddress = "www.quarvel.pt";
 const char* const EmailAddress = "quarvel@quarvel.pt";
@@ -34,7 +29,7 @@ Sitoteca::Sitoteca(QWidget* parent)
 {
     setObjectName(QStringLiteral("Sitoteca"));
     setWindowTitle(QString::fromUtf8(Caption));
-    setWindowIcon(QIcon(picture("sitoteca")));
+    setWindowIcon(QIcon(Forms::picture("sitoteca")));
     setFont(Forms::font(QStringLiteral("Arial"), 9));
     Forms::setBackColor(this, 0x00004040);
     Forms::place(this, 1815, 2550, 8355, 4170);
@@ -70,7 +65,7 @@ void Sitoteca::buildHomeScreen()
     ImageSkin = new Image(SSPanelSkin);
     ImageSkin->setObjectName(QStringLiteral("ImageSkin"));
     ImageSkin->setStretch(true);
-    ImageSkin->setPicture(picture("skin"));
+    ImageSkin->setPicture(Forms::picture("skin"));
     SSPanelSkin->place(ImageSkin, 0, 0, 8295, 3615);
 
     LabelOrbaVelisto = homeLabel("LabelOrbaVelisto", QStringLiteral("Sitoteca"), 4890, 1245, 1755, 405);
@@ -99,7 +94,7 @@ void Sitoteca::buildHomeScreen()
     Forms::setForeColor(LabelSaida, 0x00808080);
 
     BotAgenda = homeButton("BotAgenda", "bot-sites", 6585, 1305, 1110, 315);
-    BotAgenda->setPointer(picture("cursor-glasses"), 3, 2);
+    BotAgenda->setPointer(Forms::picture("cursor-glasses"), 3, 2);
     Ofertas = homeButton("Ofertas", "bot-ofertas", 5520, 240, 1560, 285);
 
     m_showcase->FrameApresentaObras->raise();
@@ -124,7 +119,7 @@ PictureButton* Sitoteca::homeButton(const char* name, const char* face,
 {
     auto* button = new PictureButton(SSPanelSkin);
     button->setObjectName(QLatin1String(name));
-    button->setFace(picture(face));
+    button->setFace(Forms::picture(face));
     SSPanelSkin->place(button, left, top, width, height);
     return button;
 }

@@ -59,11 +59,11 @@ Despedida::Despedida(QWidget* parent)
     // A tool window without a parent would not keep the program running.
     setAttribute(Qt::WA_QuitOnClose, true);
     setWindowTitle(QString(31, QLatin1Char(' ')) + QStringLiteral("Sitoteca - uma produção da equipa Quarvel"));
-    setWindowIcon(QPixmap(QStringLiteral(":/images/cursor-card.png")));
+    setWindowIcon(Forms::picture("cursor-card"));
     setMouseTracking(true);
     Forms::setBackColor(this, 0x00000000);
     Forms::place(this, 1965, 2475, 7965, 4485);
-    m_background = QPixmap(QStringLiteral(":/images/despedida-fundo.png"));
+    m_background = Forms::picture("despedida-fundo");
 
     Label4 = label("Label4", QStringLiteral("Sitoteca Anúncios"), 9.75, 765, 360, 3165, 315);
     Label4->setFont(Forms::font(QStringLiteral("Arial"), 9.75, true));
@@ -80,8 +80,8 @@ Despedida::Despedida(QWidget* parent)
 
     LogoLink = new Image(this);
     LogoLink->setObjectName(QStringLiteral("LogoLink"));
-    LogoLink->setPicture(QPixmap(QStringLiteral(":/images/logo.png")));
-    LogoLink->setPointer(QPixmap(QStringLiteral(":/images/cursor-card.png")), 16, 16);
+    LogoLink->setPicture(Forms::picture("logo"));
+    LogoLink->setPointer(Forms::picture("cursor-card"), 16, 16);
     Forms::place(LogoLink, 4755, 135, 1230, 1155);
 
     Dir1 = new DirList(this);

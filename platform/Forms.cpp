@@ -94,6 +94,11 @@ QString TimeText()
     return locale.toString(QTime::currentTime(), format);
 }
 
+QPixmap picture(const char* name)
+{
+    return QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)));
+}
+
 QByteArray LoadResData(const QString& type, int id)
 {
     QFile file(QStringLiteral(":/%1/%2").arg(type).arg(id));

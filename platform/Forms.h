@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 
 class QWidget;
@@ -41,6 +42,9 @@ void End();
 // minutes and seconds in the system's order, without the time zone.
 QString DateText();
 QString TimeText();
+
+// A picture built into the program, by its name in resources/images.
+QPixmap picture(const char* name);
 
 // A resource of the program's own file, by type name and integer id;
 // empty when there is none.

@@ -21,11 +21,6 @@
 
 namespace {
 
-QPixmap picture(const char* name)
-{
-    return QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)));
-}
-
 QFont sansSerif()
 {
     return Forms::font(QStringLiteral("MS Sans Serif"), 8.25);
@@ -85,7 +80,7 @@ void AgendaPanel::buildBackground()
     ImageFundoAgenda = new Image(this);
     ImageFundoAgenda->setObjectName(QStringLiteral("ImageFundoAgenda"));
     ImageFundoAgenda->setStretch(true);
-    ImageFundoAgenda->setPicture(picture("fundo-agenda"));
+    ImageFundoAgenda->setPicture(Forms::picture("fundo-agenda"));
     Forms::place(ImageFundoAgenda, 0, 0, 8055, 3495);
 
     LabelEndWeb = fieldLabel("LabelEndWeb", QStringLiteral("Endereço"), 3225, 690, 765, 255);
@@ -107,7 +102,7 @@ void AgendaPanel::buildBackground()
     WebScreen->setObjectName(QStringLiteral("WebScreen"));
     WebScreen->setStretch(true);
     WebScreen->setBorder(true);
-    WebScreen->setPicture(picture("webscreen-placeholder"));
+    WebScreen->setPicture(Forms::picture("webscreen-placeholder"));
     Forms::place(WebScreen, 0, 240, 3135, 3255);
 }
 
@@ -137,7 +132,7 @@ PictureButton* AgendaPanel::barButton(const char* name, const char* face,
 {
     auto* button = new PictureButton(PictureFundoBotoesAgenda);
     button->setObjectName(QLatin1String(name));
-    button->setFace(picture(face));
+    button->setFace(Forms::picture(face));
     PictureFundoBotoesAgenda->place(button, left, top, width, height);
     return button;
 }
@@ -146,7 +141,7 @@ void AgendaPanel::buildBoxes()
 {
     BotConfirme = new PictureButton(this);
     BotConfirme->setObjectName(QStringLiteral("BotConfirme"));
-    BotConfirme->setFace(picture("bot-confirme"));
+    BotConfirme->setFace(Forms::picture("bot-confirme"));
     Forms::place(BotConfirme, 6735, 315, 1260, 285);
     BotConfirme->hide();
 

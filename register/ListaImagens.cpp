@@ -30,7 +30,7 @@ ListaImagens::ListaImagens(Image* webScreen, QWidget* parent)
     ImageCaixa2 = new Image(this);
     ImageCaixa2->setObjectName(QStringLiteral("ImageCaixa2"));
     ImageCaixa2->setStretch(true);
-    ImageCaixa2->setPicture(QPixmap(QStringLiteral(":/images/caixa2.png")));
+    ImageCaixa2->setPicture(Forms::picture("caixa2"));
     Forms::place(ImageCaixa2, 0, -15, 2355, 2190);
 
     Drive2 = new DriveList(this);
@@ -59,7 +59,7 @@ ListaImagens::ListaImagens(Image* webScreen, QWidget* parent)
 
     BotaoFechaListaImagens = new PictureButton(this);
     BotaoFechaListaImagens->setObjectName(QStringLiteral("BotaoFechaListaImagens"));
-    BotaoFechaListaImagens->setFace(QPixmap(QStringLiteral(":/images/bot-fecha-lista.png")));
+    BotaoFechaListaImagens->setFace(Forms::picture("bot-fecha-lista"));
     Forms::place(BotaoFechaListaImagens, 1680, 1830, 555, 285);
 
     connect(BotaoFechaListaImagens, &PictureButton::Click, this, &ListaImagens::BotaoFechaListaImagens_Click);

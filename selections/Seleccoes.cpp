@@ -29,10 +29,6 @@ constexpr quint32 AmareloClaro = 0x00C0FFFF;
 constexpr quint32 Amarelo = 0x0000FFFF;
 constexpr quint32 Vermelho = 0x000000FF;
 
-QPixmap picture(const char* name)
-{
-    return QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)));
-}
 
 QFont sansSerif(bool bold = false)
 {
@@ -94,7 +90,7 @@ Seleccoes::Seleccoes(QWidget* parent)
     // after the main window, and the program ends when its last window closes.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Selecções da Quarvel"));
-    setWindowIcon(QIcon(picture("seleccoes-icon")));
+    setWindowIcon(QIcon(Forms::picture("seleccoes-icon")));
     setFont(sansSerif());
     setMouseTracking(true);
     Forms::setBackColor(this, 0x00000000);
@@ -150,7 +146,7 @@ PictureButton* Seleccoes::button(const char* name, const char* face, int left, i
 {
     auto* button = new PictureButton(this);
     button->setObjectName(QLatin1String(name));
-    button->setFace(picture(face));
+    button->setFace(Forms::picture(face));
     Forms::place(button, left, top, 2760, 285);
     return button;
 }

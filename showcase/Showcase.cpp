@@ -9,11 +9,6 @@
 
 namespace {
 
-QPixmap picture(const char* name)
-{
-    return QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)));
-}
-
 // One step of the rotation: the holder whose picture the frame takes, the
 // name line, the exit picture and the slogan (none in step 4).
 struct Obra {
@@ -76,7 +71,7 @@ Image* Showcase::holder(const char* name, const char* pictureName,
     image->setObjectName(QLatin1String(name));
     image->setStretch(true);
     if (pictureName)
-        image->setPicture(picture(pictureName));
+        image->setPicture(Forms::picture(pictureName));
     m_skin->place(image, left, top, width, height);
     return image;
 }
@@ -97,7 +92,7 @@ void Showcase::buildHolders()
 
 void Showcase::buildExitPictures()
 {
-    const QPixmap door = picture("cursor-door");
+    const QPixmap door = Forms::picture("cursor-door");
     ImageSaida2 = holder("ImageSaida2", "saida2", 6120, 2400, 225, 255);
     ImageSaida3 = holder("ImageSaida3", "saida3", 6120, 2400, 255, 255);
     ImageSaida3->setPointer(door, 22, 16);
@@ -134,8 +129,8 @@ void Showcase::buildFrame()
     ImageBase = new Image(FrameApresentaObras);
     ImageBase->setObjectName(QStringLiteral("ImageBase"));
     ImageBase->setStretch(true);
-    ImageBase->setPicture(picture("start"));
-    ImageBase->setPointer(picture("cursor-blank"));
+    ImageBase->setPicture(Forms::picture("start"));
+    ImageBase->setPointer(Forms::picture("cursor-blank"));
     FrameApresentaObras->place(ImageBase, -120, 0, 4320, 3495);
 }
 
