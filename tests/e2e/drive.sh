@@ -10,8 +10,9 @@ cd "$WORK"
 ./sitoteca > "$ARTEFACTS/sitoteca.log" 2>&1 &
 PID=$!
 
+# Waits (at most 20 s) for a visible window whose title matches.
 window_of() {
-    xdotool search --sync --onlyvisible --name "$1" | head -1
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1
 }
 
 # Left and top of a window's inner area.
@@ -51,7 +52,9 @@ xdotool type --delay 30 "www.ensaio.pt"
 click $((PX + 5 + 1 + 68 + 30)) $((PY + 219 + 1 + 8))
 # "Confirme" (6735,315), then Enter answers "Nova ficha criada !".
 click $((PX + 449 + 42)) $((PY + 21 + 9))
-sleep 0.5
+box=$(window_of "Nova ficha criada")
+[ -n "$box" ] || { echo "no box after Confirme"; kill "$PID"; exit 1; }
+sleep 0.3
 xdotool key Return
 sleep 0.6
 
