@@ -181,10 +181,12 @@ void Sitoteca::closeEvent(QCloseEvent* event)
         return;
     }
     m_unloading = true;
-    Form_Unload();
-    SSPanelAgenda->Form_Unload();
+    // The timers go with the window: none ticks again, not even while a
+    // box about an unsaved card is up.
     TimerHora->stop();
     m_showcase->TimerApresentaObras->stop();
     m_showcase->TimerMoveSlogan->stop();
+    Form_Unload();
+    SSPanelAgenda->Form_Unload();
     event->accept();
 }
