@@ -162,7 +162,8 @@ void DataControl::close()
     m_closing = true;
     if (m_view->isAdding() || m_view->hasCurrent()) {
         collectChanges();
-        if (!m_view->Update())
+        // As on every way out, a new record nobody wrote into is dropped.
+        if (m_view->hasPendingChanges() && !m_view->Update())
             MsgBox(QStringLiteral("Esta ficha não foi gravada: %1.\n\n"
                                   "As alterações feitas nela perdem-se ao fechar a janela.")
                        .arg(m_view->lastError()),

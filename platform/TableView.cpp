@@ -415,7 +415,7 @@ bool TableView::leave()
 {
     emit aboutToLeave();
     // A new record nobody wrote into is dropped: nothing is lost.
-    if (m_edits.isEmpty()) {
+    if (!hasPendingChanges()) {
         m_adding = false;
         return true;
     }

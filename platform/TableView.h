@@ -64,6 +64,8 @@ public:
     bool Update();
     // Forgets the pending new record and every pending change.
     void CancelUpdate();
+    // Values set since the record was read or begun, not yet stored.
+    bool hasPendingChanges() const { return !m_edits.isEmpty(); }
     // Removes the current record; none is current until the next move.
     bool Delete();
 

@@ -98,6 +98,7 @@ private slots:
     void refusedWriteBackKeepsCard_data();
     void refusedWriteBackKeepsCard();
     void refusedAtUnloadSaysNotStored();
+    void untouchedNewRecordDroppedAtUnload();
     void updateRecordRefusalIsTrappable();
     void badFiles_data();
     void badFiles();
@@ -386,6 +387,18 @@ void TestDataControl::refusedWriteBackKeepsCard()
     QCOMPARE(form.name->text(), QStringLiteral("beta"));
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT NomeSite || ' ' || EndWeb FROM Fichas WHERE rowid = 1")),
              QVariant("alfa 2 www.novo.pt"));
+}
+
+void TestDataControl::untouchedNewRecordDroppedAtUnload()
+{
+    const QString path = makeIn({QStringLiteral("alfa")});
+    CardForm form;
+    QVERIFY(form.data->open());
+    QVERIFY(form.data->Recordset()->AddNew());
+    BoxAnswerer answerer;
+    form.data->close();
+    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+    QCOMPARE(AgendaFixture::column(path, QStringLiteral("SELECT NomeSite FROM Fichas")), QVariantList{"alfa"});
 }
 
 void TestDataControl::refusedAtUnloadSaysNotStored()
