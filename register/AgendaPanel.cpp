@@ -157,7 +157,7 @@ void AgendaPanel::buildCommandBar()
 
     BotNovo = barButton("BotNovo", "bot-novo", 6690, 0, 1260, 285);
     BotApaga = barButton("BotApaga", "bot-apaga", 5445, -15, 1260, 285);
-    BotSeleccoes = barButton("BotSeleccoes", "bot-ofertas-especiais", 2685, -15, 2760, 285);
+    BotSeleccoes = barButton("BotSeleccoes", "bot-seleccoes", 2685, -15, 2760, 285);
     BotPesquisa = barButton("BotPesquisa", "bot-pesquisa", 1440, -15, 1260, 285);
     BotFecha = barButton("BotFecha", "bot-fecha", 0, 0, 1260, 285);
 

@@ -11,7 +11,7 @@ QImage buttonSites();
 QImage buttonOfertas();
 QImage buttonFecha();
 QImage buttonPesquisa();
-QImage buttonOfertasEspeciais();
+QImage buttonSeleccoes();
 QImage buttonApaga();
 QImage buttonNovo();
 QImage buttonConfirme();

@@ -47,7 +47,7 @@ QImage buttonPesquisa()
     return bar(80, 15, greenTop, greenBottom, QStringLiteral("Pesquisa"), Qt::black, true);
 }
 
-QImage buttonOfertasEspeciais()
+QImage buttonSeleccoes()
 {
     return bar(180, 15, blueTop, blueBottom, QStringLiteral("Ofertas Especiais"), Qt::white, true,
                QColor(0, 10, 50, 150));

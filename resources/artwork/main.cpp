@@ -64,7 +64,7 @@ QList<Picture> pictures()
         {0, "webscreen-placeholder.png", Depth::Rgb24, webscreenPlaceholder},
         {0, "bot-fecha.png", Depth::Rgb24, buttonFecha},
         {0, "bot-pesquisa.png", Depth::Rgb24, buttonPesquisa},
-        {0, "bot-ofertas-especiais.png", Depth::Rgb24, buttonOfertasEspeciais},
+        {0, "bot-seleccoes.png", Depth::Rgb24, buttonSeleccoes},
         {0, "bot-apaga.png", Depth::Rgb24, buttonApaga},
         {0, "bot-novo.png", Depth::Rgb24, buttonNovo},
         {0, "bot-confirme.png", Depth::Rgb24, buttonConfirme},
