@@ -62,7 +62,7 @@ sleep 0.6
 click $((PX + 404 + 10)) $((PY + 218 + 10))
 click $((PX + 404 + 134 - 10)) $((PY + 218 + 10))
 
-# "Ofertas Especiais" (2685,-15), then "Fecha" in the catalogue window.
+# The catalogue button BotSeleccoes (2685,-15), then "Fecha" in the catalogue window.
 click $((PX + 179 + 92)) $((PY + 8))
 sel=$(window_of "Selecções da Quarvel")
 read -r CX CY < <(origin_of "$sel")
