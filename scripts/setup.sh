@@ -10,7 +10,7 @@ PACKAGES=(
     fonts-liberation xdg-utils
     libbenchmark-dev
     pulseaudio pulseaudio-utils
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
 )
 
 missing=()

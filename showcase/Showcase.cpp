@@ -51,6 +51,11 @@ Showcase::Showcase(PictureBox* skin)
     TimerMoveSlogan = new QTimer(this);
     TimerMoveSlogan->setObjectName(QStringLiteral("TimerMoveSlogan"));
     TimerMoveSlogan->setInterval(100);
+    // Qt's default coarse timers may fire up to 5 % early: a work would
+    // change after 4.3 s instead of 4.5 s, and the slogan's steps would
+    // come unevenly.
+    TimerApresentaObras->setTimerType(Qt::PreciseTimer);
+    TimerMoveSlogan->setTimerType(Qt::PreciseTimer);
     connect(TimerApresentaObras, &QTimer::timeout, this, &Showcase::TimerApresentaObras_Timer);
     connect(TimerMoveSlogan, &QTimer::timeout, this, &Showcase::TimerMoveSlogan_Timer);
 

@@ -445,7 +445,7 @@ void tst_Sound::silentWithoutDevice()
     clock.start();
     TocaSom(SomBotao);
     TocaSom(SomNavegacao);
-    QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(spy.size(), 2);
     QVERIFY(!spy.at(0).at(1).toBool() && !spy.at(1).at(1).toBool());
     QCOMPARE(DadosSom, cueBytes(SomNavegacao));

@@ -2,10 +2,24 @@
 # Runs inside xvfb-run: starts Sitoteca in WORK and drives it with xdotool
 # at the places the windows' layouts give (15 twips to a pixel).
 set -euo pipefail
+trap 'echo "drive.sh stopped at line $LINENO: $BASH_COMMAND"; cat "$ARTEFACTS/sitoteca.log" 2>/dev/null || true' ERR
 
 WORK=$1
 ARTEFACTS=$2
 cd "$WORK"
+
+# Under load the display may not answer yet when xvfb-run hands over.
+for _ in $(seq 1 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+# xdotool types a letter the keymap lacks by remapping a key for a moment;
+# under load the program may read that key after the map is back, and the
+# letter is lost. Give the accented letter a key of its own before the
+# program reads the keymap.
+spare=$(xmodmap -pke | awk 'NF == 3 && $2 > 8 && !found { print $2; found = 1 }')
+xmodmap -e "keycode $spare = iacute Iacute"
 
 ./sitoteca > "$ARTEFACTS/sitoteca.log" 2>&1 &
 PID=$!

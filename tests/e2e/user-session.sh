@@ -7,6 +7,7 @@
 #
 #   user-session.sh DIST_FOLDER ARTEFACT_FOLDER
 set -euo pipefail
+trap 'echo "user-session.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
 
 DIST=$1
 ARTEFACTS=$2
@@ -26,7 +27,8 @@ if [ -f "$DIST/../Agenda.mdb" ]; then
     cp "$DIST/../Agenda.mdb" "$WORK/Agenda.mdb"
 fi
 
-xvfb-run -a -s "-screen 0 1024x768x24" \
+# -noreset: the server keeps its keymap when the last client leaves.
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     bash "$HERE/drive.sh" "$WORK" "$ARTEFACTS"
 
 NAME="Sítio de Ensaio"
@@ -34,6 +36,10 @@ row=$(sqlite3 "$WORK/Agenda.mdb" \
     "SELECT EndWeb || '|' || Razoavel || Bom || Excelente FROM Fichas WHERE NomeSite = '$NAME';")
 check=$(sqlite3 "$WORK/Agenda.mdb" "PRAGMA integrity_check;")
 echo "stored: $row; integrity: $check"
-[ "$row" = "www.ensaio.pt|010" ] || { echo "the new card is not stored as typed"; exit 1; }
+if [ "$row" != "www.ensaio.pt|010" ]; then
+    echo "the new card is not stored as typed; the cards are:"
+    sqlite3 "$WORK/Agenda.mdb" "SELECT NomeSite, EndWeb, Razoavel, Bom, Excelente FROM Fichas;"
+    exit 1
+fi
 [ "$check" = "ok" ] || { echo "integrity check failed"; exit 1; }
 echo "1 passed, 0 failed"
