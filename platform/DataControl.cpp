@@ -391,8 +391,8 @@ void DataControl::show(Binding& binding, const QVariant& value)
     remember(binding);
 }
 
-// What the control shows once set, so a value the control itself trimmed
-// (a text longer than its limit) counts as unchanged until the user edits.
+// What the control shows once set, so a value the control itself rewrote
+// (line ends in a text box) counts as unchanged until the user edits.
 void DataControl::remember(Binding& binding) const
 {
     QWidget* control = binding.control;

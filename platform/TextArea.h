@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 // A text box of several lines with a vertical scroll bar and an optional
-// limit on its length.
+// limit on what the user may type into it. Tab moves on to the next control.
 class TextArea : public QPlainTextEdit
 {
     Q_OBJECT
@@ -21,7 +21,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void noteChange(int position, int removed, int added);
     void enforceMaxLength();
 
     int m_maxLength = 0;
+    bool m_settingText = false;
+    int m_changeEnd = 0;
+    int m_added = 0;
 };

@@ -2,11 +2,16 @@
 
 #include <QMouseEvent>
 
+#include <limits>
+
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
 {
     setMouseTracking(true);
     setFrame(false);
+    // QLineEdit would cut every text at 32,767 characters, also one read
+    // from the file.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 TextBox::~TextBox() = default;

@@ -224,9 +224,18 @@ void TestDataControl::writeBack_data()
     QTest::newRow("picture") << "picture" << "next"
                              << "SELECT substr(Screenshot, 2, 3) FROM Fichas WHERE NomeSite = 'alfa'"
                              << QVariant(QByteArray("PNG")) << 1;
-    QTest::newRow("long comment") << "comment" << "next"
-                                  << "SELECT length(Comentario) FROM Fichas WHERE NomeSite = 'alfa'"
-                                  << QVariant(qint64(5000)) << 1;
+    // Typing at the start of a nearly full box keeps what fits of the typed
+    // text and every character that was there.
+    QTest::newRow("typed past the limit") << "comment" << "next"
+                                          << "SELECT substr(Comentario, 1, 3) || length(Comentario) "
+                                             "|| substr(Comentario, -1) FROM Fichas WHERE NomeSite = 'alfa'"
+                                          << QVariant("xyc5000Z") << 1;
+    // Texts longer than a box's limit, or than QLineEdit's own, come from
+    // the file whole and are not shortened by being shown.
+    const QString lengths = QStringLiteral(
+        "SELECT length(EndWeb) || '/' || length(Comentario) FROM Fichas WHERE NomeSite = 'alfa'");
+    QTest::newRow("long texts shown") << "long" << "next" << lengths << QVariant("40000/6000") << 0;
+    QTest::newRow("long address typed into") << "long web" << "next" << lengths << QVariant("40001/6000") << 1;
 }
 
 void TestDataControl::writeBack()
@@ -238,6 +247,11 @@ void TestDataControl::writeBack()
     QFETCH(int, writes);
 
     const QString path = makeIn({QStringLiteral("alfa"), QStringLiteral("beta")});
+    if (edit.startsWith(QLatin1String("long"))) {
+        AgendaFixture::exec(path, QStringLiteral(
+            "UPDATE Fichas SET EndWeb = replace(hex(zeroblob(20000)), '0', 'w'),"
+            " Comentario = replace(hex(zeroblob(3000)), '0', 'c') WHERE NomeSite = 'alfa'"));
+    }
     AgendaFixture::exec(path, CountWrites);
     CardForm form;
     QVERIFY(form.data->open());
@@ -255,7 +269,12 @@ void TestDataControl::writeBack()
     } else if (edit == QLatin1String("picture")) {
         form.picture->setPicture(somePicture());
     } else if (edit == QLatin1String("comment")) {
-        form.comment->setText(QString(6000, QLatin1Char('c')));
+        form.comment->setText(QString(4997, QLatin1Char('c')) + QLatin1Char('Z'));
+        form.comment->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(form.comment, QStringLiteral("xyz12"));
+    } else if (edit == QLatin1String("long web")) {
+        form.web->end(false);
+        QTest::keyClicks(form.web, QStringLiteral("x"));
     }
     bool left = true;
     if (leave == QLatin1String("next"))

@@ -7,6 +7,7 @@
 #include "TextArea.h"
 #include "TextBox.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -90,6 +91,7 @@ private slots:
     void cues_data();
     void cues();
     void editInPlace();
+    void tabWalksTheBoxes();
     void hiddenPanelKeepsCardAndEdits();
     void refusedWriteBackKeepsCardAndEdits_data();
     void refusedWriteBackKeepsCardAndEdits();
@@ -245,6 +247,23 @@ void TestRegister::editInPlace()
     QCOMPARE(agenda.stored(QStringLiteral("SELECT EndWeb FROM Fichas ORDER BY rowid")),
              (QStringList{"www.alfa-nova.pt", "www.beta.pt", "www.gama.pt"}));
     QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
+}
+
+// Tab leaves the boxes of several lines too, and types nothing into them.
+void TestRegister::tabWalksTheBoxes()
+{
+    AgendaWindow agenda(AgendaFixture::make({QStringLiteral("Alfa")}));
+    agenda.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(agenda.window()));
+    agenda.find("TextNomeSite")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited.join(QLatin1Char(' ')), QStringLiteral("TextEndWeb TextEmailResp TextAssunto TextComentaLink "
+                                                            "TextPesquisaNomeSite CheckRazoavel"));
+    QCOMPARE(agenda.find<TextArea>("TextAssunto")->text(), QStringLiteral("Assunto de Alfa"));
 }
 
 void TestRegister::hiddenPanelKeepsCardAndEdits()
