@@ -18,7 +18,7 @@ DriveList::DriveList(QWidget* parent)
 
     // The drive of the current folder: the deepest mount point holding it.
     setDrive(QStorageInfo(QDir::currentPath()).rootPath());
-    connect(this, &QComboBox::activated, this, [this] { emit Change(); });
+    connect(this, &QComboBox::activated, this, &DriveList::picked);
 }
 
 DriveList::~DriveList() = default;
@@ -31,6 +31,16 @@ void DriveList::setDrive(const QString& drive)
         index = count() - 1;
     }
     setCurrentIndex(index);
+    m_drive = drive;
+}
+
+// Picking the drive already shown is no change.
+void DriveList::picked()
+{
+    if (currentText() == m_drive)
+        return;
+    m_drive = currentText();
+    emit Change();
 }
 
 void DriveList::mouseMoveEvent(QMouseEvent* event)

@@ -20,4 +20,9 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void picked();
+
+    QString m_drive;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 FileList::FileList(QWidget* parent)
@@ -45,6 +46,16 @@ void FileList::fill()
     folder.setFilter(QDir::Files);
     folder.setSorting(QDir::Name | QDir::IgnoreCase);
     addItems(folder.entryList()); // QDir matches name filters case-insensitively
+}
+
+// Picking a file with the arrow keys counts as a click, as it does with the
+// mouse.
+void FileList::keyPressEvent(QKeyEvent* event)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0)
+        emit Click();
 }
 
 void FileList::mouseMoveEvent(QMouseEvent* event)

@@ -25,6 +25,7 @@ signals:
     void MouseMove();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:

@@ -43,6 +43,7 @@ void PictureBox::place(QWidget* child, int left, int top, int width, int height)
     child->setProperty(LeftProperty, scaled);
     child->setGeometry(leftPixels(scaled), frameWidth() + Forms::pixels(top),
                        Forms::pixels(width), Forms::pixels(height));
+    clip(child);
 }
 
 float PictureBox::left(const QWidget* child) const
@@ -58,6 +59,18 @@ void PictureBox::move(QWidget* child, float left)
 {
     child->setProperty(LeftProperty, left);
     child->move(leftPixels(left), child->y());
+    clip(child);
+}
+
+// Children lie in the inner area: what reaches over the border is cut off,
+// as the container's own edge cuts off what lies beyond it.
+void PictureBox::clip(QWidget* child) const
+{
+    const QRect inside = contentsRect().intersected(child->geometry());
+    if (inside == child->geometry())
+        child->clearMask();
+    else if (!inside.isEmpty())
+        child->setMask(QRegion(inside.translated(-child->pos())));
 }
 
 int PictureBox::leftPixels(float left) const

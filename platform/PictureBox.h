@@ -36,6 +36,7 @@ protected:
 
 private:
     int leftPixels(float left) const;
+    void clip(QWidget* child) const;
 
     Scale m_scale = Scale::Twips;
 };

@@ -226,6 +226,10 @@ CheckBox* AgendaPanel::mark(const char* name, const QString& caption, int left, 
     box->setFont(Forms::font(QStringLiteral("Arial Narrow"), 8.25));
     Forms::setBackColor(box, 0x00C0FFFF);
     Forms::setForeColor(box, 0x00000000);
+    // The square itself keeps the system's window colour.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    box->setPalette(palette);
     PictureChek->place(box, left, 0, width, 255);
     return box;
 }

@@ -14,6 +14,10 @@ namespace {
 void listColours(QWidget* list)
 {
     Forms::setBackColor(list, 0x00000000);
+    // A closed drive list draws its face in the button colour.
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Button, Forms::color(0x00000000));
+    list->setPalette(palette);
     Forms::setForeColor(list, 0x00FFFFFF);
     list->setFont(Forms::font(QStringLiteral("MS Sans Serif"), 8.25));
 }

@@ -3,6 +3,7 @@
 #include "BmpFixture.h"
 #include "DataControl.h"
 #include "DirList.h"
+#include "DriveList.h"
 #include "FileList.h"
 #include "Image.h"
 #include "Label.h"
@@ -142,6 +143,7 @@ private slots:
     void badPicture_data();
     void badPicture();
     void pictureFolders();
+    void stripsKeepTheirBorder();
     void hints_data();
     void hints();
 };
@@ -517,6 +519,24 @@ void TestRegisterSearch::pictureFolders()
     QCOMPARE(listed(file2), (QStringList{"CAPA.BMP", "Misto.Bmp", "site.bmp"}));
     QCOMPARE(text2->text(), QStringLiteral("*.bmp"));
 
+    // Picking the drive already shown changes nothing.
+    auto* drive2 = agenda.find<DriveList>("Drive2");
+    emit drive2->activated(drive2->currentIndex());
+    QCOMPARE(dir2->Path(), folder);
+    QCOMPARE(text2->text(), QStringLiteral("*.bmp"));
+
+    // A file chosen with the arrow keys loads as one clicked.
+    {
+        BoxScript boxes;
+        file2->setFocus();
+        file2->setCurrentRow(0);
+        QVERIFY(shownPicture(agenda) != rgb(BmpFixture::pattern(8)));
+        QTest::keyClick(file2, Qt::Key_Down);
+        QCOMPARE(file2->FileName(), QStringLiteral("Misto.Bmp"));
+        QCOMPARE(shownPicture(agenda), rgb(BmpFixture::pattern(8)));
+        QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
+    }
+
     const QList<QListWidgetItem*> items = dir2->findItems(QStringLiteral("imagens"), Qt::MatchEndsWith);
     QCOMPARE(items.size(), 1);
     dir2->setCurrentItem(items.first());
@@ -542,6 +562,22 @@ void TestRegisterSearch::pictureFolders()
     QCOMPARE(text2->text(), folder + QStringLiteral("/imagens"));
     QCOMPARE(listed(file2), QStringList{"dentro.bmp"});
     QCOMPARE(agenda.cues, (QList<int>{10, 10}));
+}
+
+// The search box is taller than its strip and the marks as tall as theirs:
+// the strip's border stays in view over them.
+void TestRegisterSearch::stripsKeepTheirBorder()
+{
+    AgendaWindow agenda(AgendaFixture::make({QStringLiteral("Alfa")}));
+    for (const char* name : {"PictureFundoPesquisa", "PictureChek"}) {
+        const auto* strip = agenda.find<QFrame>(name);
+        QVERIFY(strip->frameWidth() > 0);
+        for (const QWidget* child : strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect drawn = child->mask().isEmpty() ? child->geometry()
+                                                        : child->mask().boundingRect().translated(child->pos());
+            QVERIFY2(strip->contentsRect().contains(drawn), qPrintable(child->objectName()));
+        }
+    }
 }
 
 void TestRegisterSearch::hints_data()
