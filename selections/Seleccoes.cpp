@@ -248,7 +248,7 @@ void Seleccoes::BotLista_Click()
 {
     const Running running(this);
     TocaSom(SomBotao);
-    if (m_unloading)
+    if (stopped())
         return;
     ++m_stamp;
     ListBiblioteca->clear();
@@ -276,13 +276,20 @@ bool Seleccoes::fillMove(bool (TableView::*move)())
     TableView* vista = DataSoft->Recordset();
     const quint64 before = m_stamp;
     if (!(vista->*move)()) {
-        if (!m_unloading)
+        if (!stopped())
             MsgBox(QStringLiteral("Não foi possível ler a lista de «%1»: %2.")
                        .arg(DataSoft->databaseName(), vista->lastError()),
                    MsgBoxStyle::Exclamation, Forms::AppTitle);
         return false;
     }
-    return m_stamp == before + 1 && !m_unloading;
+    return m_stamp == before + 1 && !stopped();
+}
+
+// Closed, or hidden by the program's end, while a handler waited on a cue:
+// that handler goes no further.
+bool Seleccoes::stopped() const
+{
+    return m_unloading || isHidden();
 }
 
 void Seleccoes::ListBiblioteca_Click()
@@ -317,6 +324,8 @@ void Seleccoes::Corre(Label* label, const QString& programa)
 {
     const Running running(this);
     TocaSom(SomBotao);
+    if (stopped())
+        return;
     Forms::setForeColor(label, Vermelho);
     const QString caminho = File1->Path() + QLatin1Char('/') + programa + QLatin1Char('/')
         + programa + QStringLiteral(".exe");

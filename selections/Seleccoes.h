@@ -57,6 +57,7 @@ private:
     Label* launchLabel(const char* name, const QString& caption, int left);
 
     bool fillMove(bool (TableView::*move)());
+    bool stopped() const;
     void finishUnload();
     void Corre(Label* label, const QString& programa);
 

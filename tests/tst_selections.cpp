@@ -204,6 +204,8 @@ private slots:
     void repeatedNamelessAndVanishedEntries();
     void clickDuringFill_data();
     void clickDuringFill();
+    void endDuringCue_data();
+    void endDuringCue();
     void deliveredCatalogue();
     void launch_data();
     void launch();
@@ -580,6 +582,36 @@ void TestSelections::clickDuringFill()
     QCOMPARE(entries(window), names);
     QCOMPARE(list(window)->isVisible(), listShown);
     QCOMPARE(shown(window), record);
+}
+
+void TestSelections::endDuringCue_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("a fill") << "BotLista";
+    QTest::newRow("a launch") << "CorreFundalia";
+}
+
+// The program's end (a click in the farewell window) arriving while a
+// handler waits on its first cue: the handler goes no further.
+void TestSelections::endDuringCue()
+{
+    QFETCH(QString, control);
+    useCatalogue(ThreeNames);
+    Seleccoes* window = open();
+    QVERIFY(window);
+    QSignalSpy asked(&ShellOpener::instance(), &ShellOpener::asked);
+    Cues cues;
+    cues.onCue = [&] {
+        if (cues.list.size() == 1)
+            QMetaObject::invokeMethod(window, [] { Forms::End(); }, Qt::QueuedConnection);
+    };
+    click(window, qPrintable(control));
+    QTest::qWait(20);
+    QVERIFY(window->isHidden());
+    QCOMPARE(cues.list, QList<int>({10}));
+    QCOMPARE(entries(window), QStringList());
+    QCOMPARE(asked.count(), 0);
+    QCOMPARE(textColour(window, "CorreFundalia"), Forms::color(0x00C0FFFF));
 }
 
 // The catalogue delivered with the program: every record has its name,
