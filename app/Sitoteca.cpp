@@ -144,6 +144,8 @@ void Sitoteca::TimerHora_Timer()
 void Sitoteca::Ofertas_Click()
 {
     TocaSom(SomBotao);
+    if (m_unloading)
+        return;
     Seleccoes::Mostra();
 }
 

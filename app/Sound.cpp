@@ -9,6 +9,8 @@ QByteArray DadosSom;
 
 void TocaSom(qint16 cue)
 {
+    if (Forms::Ending())
+        return;
     QByteArray previous = std::exchange(DadosSom, Forms::LoadResData(QStringLiteral("ATM_SOUND"), cue));
     SoundOutput::instance().play(DadosSom);
     previous.clear(); // its sound was stopped by the new one

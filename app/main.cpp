@@ -1,17 +1,21 @@
 #include "Sitoteca.h"
+#include "SoundOutput.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
 
-int main(int argc, char* argv[])
+namespace {
+
+int run(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sitoteca"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/sitoteca.png")));
 
+    // Not deleted on close: a handler that played a cue may still be on the
+    // stack when the window is closed. It goes with the others below.
     auto* main = new Sitoteca;
-    main->setAttribute(Qt::WA_DeleteOnClose);
     main->show();
     const int status = app.exec();
     // Windows still there after the end close their databases here.
@@ -23,4 +27,11 @@ int main(int argc, char* argv[])
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
     return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    leaveProcess(run(argc, argv));
 }

@@ -57,17 +57,35 @@ QFont font(const QString& family, double points, bool bold)
     return f;
 }
 
+namespace {
+bool ending = false;
+}
+
 void DoEvents()
 {
+    if (ending)
+        return;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Until the event loop has been left, no handler still on the stack lets
+// waiting events run, and those that run anyway see Ending().
 void End()
 {
+    if (!ending) {
+        ending = true;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { ending = false; },
+                         Qt::SingleShotConnection);
+    }
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
+}
+
+bool Ending()
+{
+    return ending;
 }
 
 QString DateText()

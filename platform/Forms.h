@@ -37,6 +37,8 @@ void DoEvents();
 // Ends the program at once: every window goes, the event loop returns with
 // status 0, and no further handler runs.
 void End();
+// True from End() until the event loop has returned.
+bool Ending();
 
 // Today in the system's short date format; the time of day as hours,
 // minutes and seconds in the system's order, without the time zone.

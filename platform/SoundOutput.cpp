@@ -8,6 +8,9 @@
 #include <QMediaDevices>
 #include <QPointer>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 void discardMessage(QtMsgType, const QMessageLogContext&, const QString&)
@@ -91,4 +94,10 @@ QAudioSink* SoundOutput::sinkFor(const QAudioFormat& format)
     auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
     m_sinks.append(sink);
     return sink;
+}
+
+void leaveProcess(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

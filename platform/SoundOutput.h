@@ -43,3 +43,9 @@ private:
     QByteArray m_samples;
     QBuffer m_buffer;
 };
+
+// Ends the process with the status once the application object is gone,
+// without the library clean-up that follows main(): Qt 6.4 tears down its
+// PulseAudio connection there without the lock its own thread needs, and
+// now and then the process aborts on the way out. Output is flushed first.
+[[noreturn]] void leaveProcess(int status);

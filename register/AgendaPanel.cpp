@@ -302,18 +302,29 @@ void AgendaPanel::Form_Load()
 
 void AgendaPanel::Form_Unload()
 {
+    m_unloaded = true;
     Data1->close();
+}
+
+// A cue lets waiting events run, among them the main window's close: a
+// handler goes on only while the panel's window is still there.
+bool AgendaPanel::playCue(qint16 cue)
+{
+    TocaSom(cue);
+    return !m_unloaded;
 }
 
 void AgendaPanel::BotAgenda_Click()
 {
-    TocaSom(SomBotao);
+    if (!playCue(SomBotao))
+        return;
     show();
 }
 
 void AgendaPanel::BotFecha_Click()
 {
-    TocaSom(SomBotao);
+    if (!playCue(SomBotao))
+        return;
     hide();
 }
 
@@ -321,7 +332,8 @@ void AgendaPanel::BotFecha_Click()
 // after the last.
 void AgendaPanel::Data1_Reposition()
 {
-    TocaSom(SomNavegacao);
+    if (!playCue(SomNavegacao))
+        return;
     TableView* vista = Data1->Recordset();
     QString legenda;
     if (!vista->isBOF() && !vista->isEOF()) {
@@ -338,7 +350,8 @@ void AgendaPanel::Data1_Reposition()
 
 void AgendaPanel::BotNovo_Click()
 {
-    TocaSom(SomBotao);
+    if (!playCue(SomBotao))
+        return;
     BotConfirme->show();
     for (QWidget* control : {static_cast<QWidget*>(TextNomeSite), static_cast<QWidget*>(TextEndWeb),
                              static_cast<QWidget*>(TextEmailResp), static_cast<QWidget*>(TextAssunto),
@@ -353,7 +366,8 @@ void AgendaPanel::BotNovo_Click()
 
 void AgendaPanel::BotConfirme_Click()
 {
-    TocaSom(SomBotao);
+    if (!playCue(SomBotao))
+        return;
     GravaNovaFicha();
     BotConfirme->hide();
     Data1->Refresh();
@@ -378,7 +392,8 @@ void AgendaPanel::GravaNovaFicha()
 
 void AgendaPanel::BotPesquisa_Click()
 {
-    TocaSom(SomBotao);
+    if (!playCue(SomBotao))
+        return;
     const QString chave = TextPesquisaNomeSite->text();
     TableView* vista = Data1->Recordset();
     // A seek that could not even leave the shown card (its changes were
@@ -409,7 +424,8 @@ void AgendaPanel::TextPesquisaNomeSite_DblClick()
 
 void AgendaPanel::BotApaga_Click()
 {
-    TocaSom(SomBotao);
+    if (!playCue(SomBotao))
+        return;
     const int resposta = MsgBox(QStringLiteral("Quer mesmo apagar este Link ?"), 276,
                                 QStringLiteral("Apaga Link"), QStringLiteral("Ajuda"), 1000);
     if (resposta != MsgBoxAnswer::Yes) {
@@ -431,7 +447,8 @@ void AgendaPanel::BotApaga_Click()
 
 void AgendaPanel::BotSeleccoes_Click()
 {
-    TocaSom(SomBotao);
+    if (!playCue(SomBotao))
+        return;
     Seleccoes::Mostra();
 }
 

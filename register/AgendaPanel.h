@@ -45,6 +45,7 @@ private:
     void CheckExcelente_MouseDown();
     void WebScreen_Click();
     void Explica(const QString& texto);
+    bool playCue(qint16 cue);
 
     void buildBackground();
     void buildBoxes();
@@ -90,4 +91,6 @@ private:
     CheckBox* CheckBom;
     CheckBox* CheckExcelente;
     ListaImagens* SSPanelListaImagens;
+
+    bool m_unloaded = false;
 };

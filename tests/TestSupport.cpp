@@ -6,11 +6,19 @@
 
 namespace TestSupport {
 
+namespace {
+std::vector<std::unique_ptr<QTemporaryDir>> folders;
+}
+
 QString freshFolder()
 {
-    static std::vector<std::unique_ptr<QTemporaryDir>> folders;
     folders.push_back(std::make_unique<QTemporaryDir>());
     return folders.back()->path();
+}
+
+void removeFolders()
+{
+    folders.clear();
 }
 
 } // namespace TestSupport

@@ -1,12 +1,30 @@
 #pragma once
 
-#include <QString>
+#include "SoundOutput.h"
 
-class QWidget;
+#include <QApplication>
+#include <QString>
+#include <QTest>
 
 namespace TestSupport {
 
-// A fresh empty folder that lives as long as the test program.
+// A fresh empty folder that lives until removeFolders().
 QString freshFolder();
+void removeFolders();
 
 } // namespace TestSupport
+
+// QTEST_MAIN, leaving the process as the program itself does.
+#define SITOTECA_TEST_MAIN(TestObject) \
+    int main(int argc, char* argv[]) \
+    { \
+        int status = 0; \
+        { \
+            QApplication app(argc, argv); \
+            app.setAttribute(Qt::AA_Use96Dpi, true); \
+            TestObject test; \
+            status = QTest::qExec(&test, argc, argv); \
+        } \
+        TestSupport::removeFolders(); \
+        leaveProcess(status); \
+    }

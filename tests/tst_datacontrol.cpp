@@ -579,5 +579,5 @@ void TestDataControl::twoWindowsShareTheFile()
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA integrity_check")), QVariant("ok"));
 }
 
-QTEST_MAIN(TestDataControl)
+SITOTECA_TEST_MAIN(TestDataControl)
 #include "tst_datacontrol.moc"

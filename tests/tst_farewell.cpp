@@ -195,5 +195,5 @@ void TestFarewell::initTestCase()
     QVERIFY(QDir::setCurrent(QFileInfo(AgendaFixture::make({"Alfa", "Beta"})).path()));
 }
 
-QTEST_MAIN(TestFarewell)
+SITOTECA_TEST_MAIN(TestFarewell)
 #include "tst_farewell.moc"

@@ -116,5 +116,5 @@ void TestLauncher::missingFileOpensNothing()
     QVERIFY(!ShellOpener::instance().open(missing, {}));
 }
 
-QTEST_MAIN(TestLauncher)
+SITOTECA_TEST_MAIN(TestLauncher)
 #include "tst_launcher.moc"

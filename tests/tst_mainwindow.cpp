@@ -3,6 +3,7 @@
 #include "Label.h"
 #include "PictureBox.h"
 #include "Sitoteca.h"
+#include "TestSupport.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -167,5 +168,5 @@ void TestMainWindow::initTestCase()
     QVERIFY(QDir::setCurrent(QFileInfo(AgendaFixture::make({"Alfa", "Beta"})).path()));
 }
 
-QTEST_MAIN(TestMainWindow)
+SITOTECA_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

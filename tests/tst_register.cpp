@@ -2,14 +2,20 @@
 #include "AgendaWindow.h"
 #include "CheckBox.h"
 #include "DataControl.h"
+#include "Despedida.h"
 #include "PictureButton.h"
+#include "Seleccoes.h"
 #include "Sitoteca.h"
+#include "SoundOutput.h"
+#include "TestSupport.h"
 #include "TextArea.h"
 #include "TextBox.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -105,6 +111,8 @@ private slots:
     void untouchedNewCardIsDropped_data();
     void untouchedNewCardIsDropped();
     void arrowsWhileAdding();
+    void closedDuringCue_data();
+    void closedDuringCue();
     void marks_data();
     void marks();
 };
@@ -532,6 +540,52 @@ void TestRegister::untouchedNewCardIsDropped()
     QCOMPARE(buttonsShown(agenda), Adding);
 }
 
+void TestRegister::closedDuringCue_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("names");
+    const QStringList two{"Alfa", "Beta"};
+    QTest::newRow("Confirme") << "BotConfirme" << QStringList{"Alfa", "Beta", "Delta"};
+    QTest::newRow("Apaga Link") << "BotApaga" << two;
+    QTest::newRow("Pesquisa") << "BotPesquisa" << two;
+    QTest::newRow("Novo Link") << "BotNovo" << two;
+    QTest::newRow("Ofertas Especiais") << "BotSeleccoes" << two;
+    QTest::newRow("an arrow") << "nextButton" << two;
+}
+
+// The main window closed by the user while a handler's cue lets waiting
+// events run: the unload stores what was typed, and the handler goes no
+// further: no box, no catalogue, nothing deleted.
+void TestRegister::closedDuringCue()
+{
+    QFETCH(QString, control);
+    QFETCH(QStringList, names);
+    AgendaWindow agenda(AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")}));
+    if (control == QLatin1String("BotConfirme")) {
+        agenda.click("BotNovo");
+        QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Delta"));
+    }
+    Sitoteca* window = agenda.window();
+    bool closing = false;
+    const QMetaObject::Connection onCue = connect(&SoundOutput::instance(), &SoundOutput::played, window, [&] {
+        if (!std::exchange(closing, true))
+            QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+    });
+    BoxScript boxes;
+    if (control == QLatin1String("nextButton"))
+        agenda.arrow("nextButton");
+    else
+        agenda.click(qPrintable(control));
+    disconnect(onCue);
+
+    QVERIFY(window->isHidden());
+    QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
+    QVERIFY(!Seleccoes::instance());
+    QCOMPARE(agenda.names(), names);
+    QVERIFY(Despedida::instance());
+    delete Despedida::instance();
+}
+
 // A move with the arrows stores the new card; confirming then saves the
 // card shown, which raises no error.
 void TestRegister::arrowsWhileAdding()
@@ -614,5 +668,5 @@ void TestRegister::marks()
              (QStringList{after, "000"}));
 }
 
-QTEST_MAIN(TestRegister)
+SITOTECA_TEST_MAIN(TestRegister)
 #include "tst_register.moc"

@@ -7,6 +7,7 @@
 #include "FileList.h"
 #include "Image.h"
 #include "Label.h"
+#include "TestSupport.h"
 #include "TextBox.h"
 
 #include <QBuffer>
@@ -638,5 +639,5 @@ void TestRegisterSearch::hints()
     QCOMPARE(line->text(), hint == QLatin1String("=") ? QStringLiteral("antes") : hint);
 }
 
-QTEST_MAIN(TestRegisterSearch)
+SITOTECA_TEST_MAIN(TestRegisterSearch)
 #include "tst_register_search.moc"

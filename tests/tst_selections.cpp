@@ -592,7 +592,8 @@ void TestSelections::endDuringCue_data()
 }
 
 // The program's end (a click in the farewell window) arriving while a
-// handler waits on its first cue: the handler goes no further.
+// handler waits on its first cue, with a click on a launch label right
+// behind it: neither handler goes any further, and no other cue sounds.
 void TestSelections::endDuringCue()
 {
     QFETCH(QString, control);
@@ -602,16 +603,27 @@ void TestSelections::endDuringCue()
     QSignalSpy asked(&ShellOpener::instance(), &ShellOpener::asked);
     Cues cues;
     cues.onCue = [&] {
-        if (cues.list.size() == 1)
-            QMetaObject::invokeMethod(window, [] { Forms::End(); }, Qt::QueuedConnection);
+        if (cues.list.size() != 1)
+            return;
+        QMetaObject::invokeMethod(window, [] { Forms::End(); }, Qt::QueuedConnection);
+        postClick(child<QWidget>(window, "CorreArmazex"), QPoint(5, 5));
     };
-    click(window, qPrintable(control));
-    QTest::qWait(20);
+
+    // The application's own loop, as the program runs it.
+    QTimer::singleShot(0, window, [&] { click(window, qPrintable(control)); });
+    QTimer safety;
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    safety.start(3000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+
     QVERIFY(window->isHidden());
     QCOMPARE(cues.list, QList<int>({10}));
     QCOMPARE(entries(window), QStringList());
     QCOMPARE(asked.count(), 0);
     QCOMPARE(textColour(window, "CorreFundalia"), Forms::color(0x00C0FFFF));
+    QCOMPARE(textColour(window, "CorreArmazex"), Forms::color(0x00C0FFFF));
+    QVERIFY(!Forms::Ending());
 }
 
 // The catalogue delivered with the program: every record has its name,
@@ -777,5 +789,5 @@ void TestSelections::labelColours()
     QCOMPARE(textColour(window, "CorreArmazex"), Forms::color(armazex));
 }
 
-QTEST_MAIN(TestSelections)
+SITOTECA_TEST_MAIN(TestSelections)
 #include "tst_selections.moc"

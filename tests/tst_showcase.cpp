@@ -4,6 +4,7 @@
 #include "PictureBox.h"
 #include "Showcase.h"
 #include "Sitoteca.h"
+#include "TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QDir>
@@ -202,5 +203,5 @@ void TestShowcase::initTestCase()
     QVERIFY(QDir::setCurrent(QFileInfo(AgendaFixture::make({"Alfa", "Beta"})).path()));
 }
 
-QTEST_MAIN(TestShowcase)
+SITOTECA_TEST_MAIN(TestShowcase)
 #include "tst_showcase.moc"

@@ -451,5 +451,5 @@ void tst_Sound::silentWithoutDevice()
     QCOMPARE(DadosSom, cueBytes(SomNavegacao));
 }
 
-QTEST_MAIN(tst_Sound)
+SITOTECA_TEST_MAIN(tst_Sound)
 #include "tst_sound.moc"
