@@ -230,6 +230,10 @@ void TestDataControl::writeBack_data()
                                           << "SELECT substr(Comentario, 1, 3) || length(Comentario) "
                                              "|| substr(Comentario, -1) FROM Fichas WHERE NomeSite = 'alfa'"
                                           << QVariant("xyc5000Z") << 1;
+    QTest::newRow("pasted past the limit") << "paste" << "next"
+                                           << "SELECT substr(Comentario, 101, 10) || length(Comentario) "
+                                              "|| substr(Comentario, -1) FROM Fichas WHERE NomeSite = 'alfa'"
+                                           << QVariant("012345678c5000Z") << 1;
     // Texts longer than a box's limit, or than QLineEdit's own, come from
     // the file whole and are not shortened by being shown.
     const QString lengths = QStringLiteral(
@@ -272,6 +276,12 @@ void TestDataControl::writeBack()
         form.comment->setText(QString(4997, QLatin1Char('c')) + QLatin1Char('Z'));
         form.comment->moveCursor(QTextCursor::Start);
         QTest::keyClicks(form.comment, QStringLiteral("xyz12"));
+    } else if (edit == QLatin1String("paste")) {
+        form.comment->setText(QString(4990, QLatin1Char('c')) + QLatin1Char('Z'));
+        QTextCursor cursor = form.comment->textCursor();
+        cursor.setPosition(100);
+        form.comment->setTextCursor(cursor);
+        form.comment->insertPlainText(QStringLiteral("0123456789ABCDEF"));
     } else if (edit == QLatin1String("long web")) {
         form.web->end(false);
         QTest::keyClicks(form.web, QStringLiteral("x"));
