@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,15 @@ QString freshFolder()
 void removeFolders()
 {
     folders.clear();
+}
+
+int runApplication()
+{
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    safety.start(3000);
+    return QCoreApplication::exec();
 }
 
 } // namespace TestSupport

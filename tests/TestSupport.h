@@ -12,6 +12,10 @@ namespace TestSupport {
 QString freshFolder();
 void removeFolders();
 
+// Runs the application's own event loop, as the program does, and returns
+// its status; 99 when nothing has ended it within 3 s.
+int runApplication();
+
 } // namespace TestSupport
 
 // QTEST_MAIN, leaving the process as the program itself does.

@@ -180,11 +180,7 @@ void TestFarewell::backgroundOrFarewellTextEndsTheProgram()
         else
             QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
     });
-    QTimer safety;
-    safety.setSingleShot(true);
-    connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    safety.start(3000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(TestSupport::runApplication(), 0);
     QVERIFY(!window->isVisible());
     QVERIFY(!other.isVisible());
 }

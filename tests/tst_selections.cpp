@@ -356,11 +356,7 @@ void TestSelections::programEndsWithItsLastWindow()
         runningAfterOther = true;
         click(window, "Fecha");
     });
-    QTimer safety;
-    safety.setSingleShot(true);
-    connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    safety.start(3000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(TestSupport::runApplication(), 0);
     QVERIFY(runningAfterOther);
     QTRY_VERIFY(window.isNull());
 }
@@ -611,11 +607,7 @@ void TestSelections::endDuringCue()
 
     // The application's own loop, as the program runs it.
     QTimer::singleShot(0, window, [&] { click(window, qPrintable(control)); });
-    QTimer safety;
-    safety.setSingleShot(true);
-    connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    safety.start(3000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(TestSupport::runApplication(), 0);
 
     QVERIFY(window->isHidden());
     QCOMPARE(cues.list, QList<int>({10}));
