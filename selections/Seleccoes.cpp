@@ -285,11 +285,11 @@ bool Seleccoes::fillMove(bool (TableView::*move)())
     return m_stamp == before + 1 && !stopped();
 }
 
-// Closed, or hidden by the program's end, while a handler waited on a cue:
-// that handler goes no further.
+// Closed, or the program ended, while a handler waited on a cue: that
+// handler goes no further.
 bool Seleccoes::stopped() const
 {
-    return m_unloading || isHidden();
+    return m_unloading || Forms::Ending();
 }
 
 void Seleccoes::ListBiblioteca_Click()
