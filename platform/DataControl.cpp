@@ -245,42 +245,37 @@ void DataControl::firstClicked()
 {
     if (!isOpen())
         return;
-    m_refusalShown = false;
-    m_arrowMove = true;
-    arrowMove(m_view->MoveFirst());
+    arrowMove(&TableView::MoveFirst);
 }
 
 void DataControl::previousClicked()
 {
     if (!isOpen() || m_view->isBOF() || (m_bofAction == 0 && m_view->isFirst()))
         return;
-    m_refusalShown = false;
-    m_arrowMove = true;
-    arrowMove(m_view->MovePrevious());
+    arrowMove(&TableView::MovePrevious);
 }
 
 void DataControl::nextClicked()
 {
     if (!isOpen() || m_view->isEOF() || (m_eofAction == 0 && m_view->isLast()))
         return;
-    m_refusalShown = false;
-    m_arrowMove = true;
-    arrowMove(m_view->MoveNext());
+    arrowMove(&TableView::MoveNext);
 }
 
 void DataControl::lastClicked()
 {
     if (!isOpen())
         return;
-    m_refusalShown = false;
-    m_arrowMove = true;
-    arrowMove(m_view->MoveLast());
+    arrowMove(&TableView::MoveLast);
 }
 
 // A refused write-back has been reported already; anything else that stops
 // a move (a read error, a file held by another program) is reported here.
-void DataControl::arrowMove(bool moved)
+void DataControl::arrowMove(bool (TableView::*move)())
 {
+    m_refusalShown = false;
+    m_arrowMove = true;
+    const bool moved = (m_view->*move)();
     m_arrowMove = false;
     if (moved || m_refusalShown)
         return;

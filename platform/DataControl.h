@@ -79,7 +79,7 @@ private:
     void previousClicked();
     void nextClicked();
     void lastClicked();
-    void arrowMove(bool moved);
+    void arrowMove(bool (TableView::*move)());
     void positionChanged();
     void collectChanges();
     void leaveRefused();
