@@ -3,5 +3,10 @@
 # staged in build/dist/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CI treats every compiler warning as an error.
+werror=OFF
+if [ "${CI:-}" = true ]; then
+    werror=ON
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSITOTECA_WERROR=$werror
 cmake --build build -j"$(nproc)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Sitoteca
-# need, where they are missing.
+# Installs the Debian packages that Sitoteca needs, where they are missing:
+#   setup.sh        what building and running need
+#   setup.sh test   that, and what the tests and benchmarks need too
 set -euo pipefail
 
 PACKAGES=(
@@ -8,10 +9,14 @@ PACKAGES=(
     qt6-base-dev qt6-multimedia-dev libgl-dev
     libsqlite3-dev sqlite3
     fonts-liberation xdg-utils
-    libbenchmark-dev
-    pulseaudio pulseaudio-utils
-    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
 )
+if [ "${1:-}" = test ]; then
+    PACKAGES+=(
+        libbenchmark-dev
+        pulseaudio pulseaudio-utils
+        xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
+    )
+fi
 
 missing=()
 for package in "${PACKAGES[@]}"; do
@@ -21,10 +26,11 @@ for package in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-    SUDO=""
+    # sudo drops the caller's environment; env passes the front end through.
+    SUDO=()
     if [ "$(id -u)" -ne 0 ]; then
-        SUDO="sudo"
+        SUDO=(sudo)
     fi
-    $SUDO apt-get update
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing[@]}"
+    "${SUDO[@]}" apt-get update
+    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi

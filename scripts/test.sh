@@ -4,7 +4,7 @@
 # goes to a private PulseAudio null sink started for the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 bash scripts/build.sh
 cd build
 if [ -x ../tests/pulse-null-sink.sh ]; then

@@ -23,6 +23,8 @@ xmodmap -e "keycode $spare = iacute Iacute"
 
 ./sitoteca > "$ARTEFACTS/sitoteca.log" 2>&1 &
 PID=$!
+# Whatever step fails, the program does not outlive the run.
+trap 'kill "$PID" 2>/dev/null || true' EXIT
 
 # Waits (at most 20 s) for a visible window whose title matches.
 window_of() {
@@ -67,7 +69,7 @@ click $((PX + 5 + 1 + 68 + 30)) $((PY + 219 + 1 + 8))
 # "Confirme" (6735,315), then Enter answers "Nova ficha criada !".
 click $((PX + 449 + 42)) $((PY + 21 + 9))
 box=$(window_of "Nova ficha criada")
-[ -n "$box" ] || { echo "no box after Confirme"; kill "$PID"; exit 1; }
+[ -n "$box" ] || { echo "no box after Confirme"; exit 1; }
 sleep 0.3
 xdotool key Return
 sleep 0.6
@@ -102,7 +104,6 @@ for _ in $(seq 1 50); do
 done
 if kill -0 "$PID" 2>/dev/null; then
     echo "Sitoteca did not end"
-    kill "$PID"
     exit 1
 fi
 wait "$PID"

@@ -18,6 +18,10 @@ if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
     exit 1
 fi
 
+# The real program on the virtual X server, whatever the caller's platform.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
 mkdir -p "$ARTEFACTS"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
