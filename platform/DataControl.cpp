@@ -25,8 +25,10 @@ const QString OpenFailedTitle = QStringLiteral("Base de dados inacessível");
 const QString NotStoredTitle = QStringLiteral("Ficha não gravada");
 const QString EqualNamesTitle = QStringLiteral("Nomes iguais");
 const QString NotUpgradedTitle = QStringLiteral("Base de dados não actualizada");
+const QString ReadOnlyTitle = QStringLiteral("Base de dados só de leitura");
 
-// Files whose upgrade could not be written, told once while the program runs.
+// Files only read, or whose upgrade could not be written: told once while
+// the program runs.
 QSet<QString>& toldNotUpgraded()
 {
     static QSet<QString> paths;
@@ -357,31 +359,31 @@ bool DataControl::openFailed(const QString& reason)
 }
 
 // A file of an earlier build is brought to the current form at its first
-// open. False only when it cannot be read.
+// open; one that cannot be written is used as it is. False only when the
+// file cannot be read.
 bool DataControl::upgrade()
 {
     const Database::KeyUpgrade done = m_db->upgradeKeys();
-    switch (done.outcome) {
-    case Database::Upgrade::Current:
-        return true;
-    case Database::Upgrade::Failed:
+    if (done.outcome == Database::Upgrade::Failed)
         return false;
-    case Database::Upgrade::Upgraded:
-        if (!done.collisions.isEmpty())
-            reportEqualNames(done.collisions);
+    if (done.outcome == Database::Upgrade::Upgraded && !done.collisions.isEmpty())
+        reportEqualNames(done.collisions);
+    const bool earlierRule = done.outcome == Database::Upgrade::NotWritten;
+    const bool readOnly = m_db->isReadOnly();
+    if ((!earlierRule && !readOnly) || toldNotUpgraded().contains(m_db->path()))
         return true;
-    case Database::Upgrade::NotWritten:
-        if (!toldNotUpgraded().contains(m_db->path())) {
-            toldNotUpgraded().insert(m_db->path());
-            MsgBox(QStringLiteral("Não foi possível actualizar a base de dados «%1»: %2.\n\n"
-                                  "É usada como está: nela os nomes só se comparam sem distinguir maiúsculas "
-                                  "de minúsculas nas letras de A a Z. Será actualizada quando o ficheiro "
-                                  "puder ser escrito.")
-                       .arg(m_databaseName, m_db->lastError()),
-                   MsgBoxStyle::Exclamation, NotUpgradedTitle);
-        }
-        return true;
-    }
+    toldNotUpgraded().insert(m_db->path());
+    QString prompt = readOnly ? QStringLiteral("A base de dados «%1» só permite leitura: as fichas podem ser vistas "
+                                               "e procuradas, mas nada do que se mudar nelas é gravado.")
+                                    .arg(m_databaseName)
+                              : QStringLiteral("Não foi possível actualizar a base de dados «%1»: %2.")
+                                    .arg(m_databaseName, m_db->lastError());
+    if (earlierRule)
+        prompt += QStringLiteral("\n\nÉ usada como está: nela os nomes só se comparam sem distinguir maiúsculas "
+                                 "de minúsculas nas letras de A a Z.");
+    if (earlierRule && !readOnly)
+        prompt += QStringLiteral(" Será actualizada quando o ficheiro puder ser escrito.");
+    MsgBox(prompt, MsgBoxStyle::Exclamation, readOnly ? ReadOnlyTitle : NotUpgradedTitle);
     return true;
 }
 

@@ -185,7 +185,7 @@ bool Database::open(const QString& path)
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE, nullptr);
+                                   hasWriteBits(path) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
         const int code = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close(db);
@@ -207,12 +207,7 @@ bool Database::open(const QString& path)
         setError(code, text);
         return false;
     }
-    // A file without write permission stays as it is, even for root.
-    if (sqlite3_db_readonly(m_db, "main") == 1 || !hasWriteBits(path)) {
-        close();
-        setError(SQLITE_READONLY, reasonFor(SQLITE_READONLY));
-        return false;
-    }
+    m_readOnly = sqlite3_db_readonly(m_db, "main") == 1;
     return true;
 }
 
@@ -221,6 +216,7 @@ void Database::close()
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_readOnly = false;
 }
 
 bool Database::prepare(Statement& statement, const QString& sql)
@@ -357,6 +353,11 @@ Database::KeyUpgrade Database::upgradeKeys()
     // Nothing of an earlier build here: the file is left untouched.
     if (plans.isEmpty())
         return result;
+    if (m_readOnly) {
+        setError(SQLITE_READONLY, reasonFor(SQLITE_READONLY));
+        result.outcome = Upgrade::NotWritten;
+        return result;
+    }
     if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         result.outcome = writeRefused(m_lastCode) ? Upgrade::NotWritten : Upgrade::Failed;
         return result;

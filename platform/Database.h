@@ -70,11 +70,14 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the file read-write; fails on a missing file, on one that is
-    // not a database and on one that can only be read.
+    // Opens the file read-write; fails on a missing file and on one that
+    // is not a database. A file without write permission (even for root)
+    // or on a read-only disk is opened to be read only: every write then
+    // fails with SQLITE_READONLY.
     bool open(const QString& path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    bool isReadOnly() const { return m_readOnly; }
     QString path() const { return m_path; }
 
     bool prepare(Statement& statement, const QString& sql);
@@ -129,6 +132,7 @@ private:
     bool rebuildOverKey(const KeyIndex& plan, QList<QStringList>* collisions);
 
     sqlite3* m_db = nullptr;
+    bool m_readOnly = false;
     QString m_path;
     int m_lastCode = 0;
     QString m_lastError;

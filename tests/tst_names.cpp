@@ -145,6 +145,7 @@ private slots:
     void keylessRows();
     void upgradeDelivered();
     void upgradeNotWritable();
+    void readOnlyFile();
     void deliveredKeys();
 };
 
@@ -386,6 +387,52 @@ void TestNames::upgradeNotWritable()
     QVERIFY(cards.data->Recordset()->setIndex(QStringLiteral("PrimaryKey")));
     QVERIFY(cards.data->Recordset()->Seek(QStringLiteral("="), QStringLiteral("água viva")));
     QCOMPARE(cards.name->text(), QStringLiteral("Água Viva"));
+}
+
+// A file that can only be read is used as it is, with the rule it was made
+// with, and says so once; nothing is written into it.
+void TestNames::readOnlyFile()
+{
+    const QString path = earlierDelivered();
+    AgendaFixture::exec(path, QStringLiteral("INSERT INTO Fichas (NomeSite) VALUES ('Água Viva')"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = AgendaFixture::bytes(path);
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+
+    BoxAnswerer boxes;
+    {
+        Control cards(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
+        Control software(QStringLiteral("Seleccoes"), QStringLiteral("IndNSoft"));
+        QVERIFY(cards.data->open());
+        QVERIFY(software.data->open());
+        QCOMPARE(boxes.titles, QStringList{"Base de dados só de leitura"});
+        const QString text = boxes.texts.first();
+        QVERIFY2(text.contains(QStringLiteral("só permite leitura")) && text.contains(QStringLiteral("letras de A a Z")),
+                 qPrintable(text));
+        TableView* view = cards.data->Recordset();
+        QVERIFY(view->setIndex(QStringLiteral("PrimaryKey")));
+        QVERIFY(view->Seek(QStringLiteral("="), QStringLiteral("água viva")));
+        QVERIFY(view->NoMatch());
+        QVERIFY(view->Seek(QStringLiteral("="), QStringLiteral("Água VIVA")));
+        QCOMPARE(cards.name->text(), QStringLiteral("Água Viva"));
+
+        // A change is refused, and the user hears why.
+        cards.name->setText(QStringLiteral("Outro Nome"));
+        QVERIFY(!view->MoveFirst());
+        QCOMPARE(boxes.titles.last(), QStringLiteral("Ficha não gravada"));
+        QVERIFY2(boxes.texts.last().contains(QStringLiteral("o ficheiro só permite leitura")),
+                 qPrintable(boxes.texts.last()));
+        cards.name->setText(QStringLiteral("Água Viva"));
+        cards.data->close();
+        software.data->close();
+    }
+    const int seen = boxes.titles.size();
+    Control again(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
+    QVERIFY(again.data->open());
+    QCOMPARE(boxes.titles.size(), seen);
+    again.data->close();
+    QCOMPARE(AgendaFixture::bytes(path), before);
+    QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
 }
 
 // The delivered file is made in the current form, with the program's keys.
