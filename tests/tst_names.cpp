@@ -25,28 +25,6 @@ namespace {
 const QString Found = QStringLiteral("Link - encontrado.");
 const QString NotFound = QStringLiteral("Link - não encontrado.");
 
-// The schema of the files made by earlier builds (user_version 0).
-const QString EarlierSchema = QStringLiteral(R"(
-CREATE TABLE Fichas (
-    NomeSite   TEXT NOT NULL CHECK (NomeSite <> ''),
-    EndWeb     TEXT,
-    Email      TEXT,
-    Assunto    TEXT,
-    Comentario TEXT,
-    Razoavel   INTEGER NOT NULL DEFAULT 0 CHECK (Razoavel IN (0, 1)),
-    Bom        INTEGER NOT NULL DEFAULT 0 CHECK (Bom IN (0, 1)),
-    Excelente  INTEGER NOT NULL DEFAULT 0 CHECK (Excelente IN (0, 1)),
-    Screenshot BLOB
-);
-CREATE UNIQUE INDEX PrimaryKey ON Fichas (NomeSite COLLATE NOCASE);
-CREATE TABLE Seleccoes (
-    Nome     TEXT,
-    Descreve TEXT,
-    Imagem   BLOB
-);
-CREATE INDEX IndNSoft ON Seleccoes (Nome COLLATE NOCASE);
-)");
-
 // Every field of every card and catalogue entry, as another program reads them.
 const QString AllCards = QStringLiteral(
     "SELECT quote(NomeSite) || quote(EndWeb) || quote(Email) || quote(Assunto) || quote(Comentario) "
@@ -79,18 +57,14 @@ ToolRun sqliteTool(const QString& path, const QString& sql, const QString& folde
     return run;
 }
 
-// The file an earlier build delivered: its schema and the delivered rows.
+// The file an earlier build delivered: its schema (user_version 0, NOCASE
+// indexes) and the delivered rows.
 QString earlierDelivered()
 {
-    const QString folder = TestSupport::freshFolder();
-    const QString path = folder + QStringLiteral("/Agenda.mdb");
-    QFile schema(folder + QStringLiteral("/schema.sql"));
-    if (!schema.open(QIODevice::WriteOnly) || schema.write(EarlierSchema.toUtf8()) < 0)
-        qFatal("cannot write the earlier schema");
-    schema.close();
-    const ToolRun made = sqliteTool(path, QStringLiteral(".read schema.sql"), folder);
-    const ToolRun rows = sqliteTool(path, QStringLiteral(".read '%1'").arg(QStringLiteral(SITOTECA_SOURCE_DIR "/data/rows.sql")),
-                                    QStringLiteral(SITOTECA_SOURCE_DIR "/data"));
+    const QString path = TestSupport::freshFolder() + QStringLiteral("/Agenda.mdb");
+    const QString data = QStringLiteral(SITOTECA_SOURCE_DIR "/data");
+    const ToolRun made = sqliteTool(path, QStringLiteral(".read '" SITOTECA_SOURCE_DIR "/tests/e2e/earlier-schema.sql'"));
+    const ToolRun rows = sqliteTool(path, QStringLiteral(".read rows.sql"), data);
     if (made.status != 0 || rows.status != 0)
         qFatal("cannot make the earlier file: %s %s", qPrintable(made.error), qPrintable(rows.error));
     return path;

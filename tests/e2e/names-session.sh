@@ -35,12 +35,14 @@ sqlite3 "$WORK/Agenda.mdb" "INSERT INTO Fichas (NomeSite, EndWeb) VALUES ('Água
     || fail "cannot add the card"
 [ "$(sqlite3 "$WORK/Agenda.mdb" 'PRAGMA user_version;')" = 0 ] || fail "not a file of an earlier build"
 
-for display in $(seq 90 120); do
-    [ -e "/tmp/.X11-unix/X$display" ] || break
-done
-Xvfb ":$display" -screen 0 1024x768x24 -noreset >/dev/null 2>&1 &
+# The server picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset 3> "$WORK/display" >/dev/null 2>&1 &
 XPID=$!
-export DISPLAY=":$display"
+for _ in $(seq 1 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -1 "$WORK/display")"
 for _ in $(seq 1 100); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
