@@ -16,12 +16,24 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QSet>
 #include <QToolButton>
 
 namespace {
 
 const QString OpenFailedTitle = QStringLiteral("Base de dados inacessível");
 const QString NotStoredTitle = QStringLiteral("Ficha não gravada");
+const QString EqualNamesTitle = QStringLiteral("Nomes iguais");
+const QString NotUpgradedTitle = QStringLiteral("Base de dados não actualizada");
+const QString ReadOnlyTitle = QStringLiteral("Base de dados só de leitura");
+
+// Files only read, or whose upgrade could not be written: told once while
+// the program runs.
+QSet<QString>& toldNotUpgraded()
+{
+    static QSet<QString> paths;
+    return paths;
+}
 
 // |< < > >| drawn here, so the arrows look the same on every style.
 QIcon arrowIcon(bool towardsStart, bool toEnd)
@@ -150,6 +162,8 @@ bool DataControl::open()
     const QString missing = checkSchema();
     if (!missing.isEmpty())
         return openFailed(missing);
+    if (!upgrade())
+        return openFailed(m_db->lastError());
     if (!m_view->open(m_db.get(), m_recordSource))
         return openFailed(m_view->lastError());
     return true;
@@ -342,6 +356,54 @@ bool DataControl::openFailed(const QString& reason)
                .arg(m_databaseName, reason, QDir::current().absoluteFilePath(m_databaseName)),
            MsgBoxStyle::Critical, OpenFailedTitle);
     return false;
+}
+
+// A file of an earlier build is brought to the current form at its first
+// open; one that cannot be written is used as it is. False only when the
+// file cannot be read.
+bool DataControl::upgrade()
+{
+    const Database::KeyUpgrade done = m_db->upgradeKeys();
+    if (done.outcome == Database::Upgrade::Failed)
+        return false;
+    if (done.outcome == Database::Upgrade::Upgraded && !done.collisions.isEmpty())
+        reportEqualNames(done.collisions);
+    const bool earlierRule = done.outcome == Database::Upgrade::NotWritten;
+    const bool readOnly = m_db->isReadOnly();
+    if ((!earlierRule && !readOnly) || toldNotUpgraded().contains(m_db->path()))
+        return true;
+    toldNotUpgraded().insert(m_db->path());
+    QString prompt = readOnly ? QStringLiteral("A base de dados «%1» só permite leitura: as fichas podem ser vistas "
+                                               "e procuradas, mas nada do que se mudar nelas é gravado.")
+                                    .arg(m_databaseName)
+                              : QStringLiteral("Não foi possível actualizar a base de dados «%1»: %2.")
+                                    .arg(m_databaseName, m_db->lastError());
+    if (earlierRule)
+        prompt += QStringLiteral("\n\nÉ usada como está: nela os nomes só se comparam sem distinguir maiúsculas "
+                                 "de minúsculas nas letras de A a Z.");
+    if (earlierRule && !readOnly)
+        prompt += QStringLiteral(" Será actualizada quando o ficheiro puder ser escrito.");
+    MsgBox(prompt, MsgBoxStyle::Exclamation, readOnly ? ReadOnlyTitle : NotUpgradedTitle);
+    return true;
+}
+
+void DataControl::reportEqualNames(const QList<QStringList>& collisions)
+{
+    QStringList lines;
+    for (const QStringList& group : collisions) {
+        QStringList names;
+        for (const QString& name : group.mid(2))
+            names << QStringLiteral("«%1»").arg(name);
+        const QString last = names.takeLast();
+        lines << QStringLiteral("%1 e %2 (campo «%3» da tabela «%4»)")
+                     .arg(names.join(QLatin1String(", ")), last, group.at(1), group.at(0));
+    }
+    MsgBox(QStringLiteral("A base de dados «%1» foi actualizada: os nomes passam a comparar-se sem distinguir "
+                          "maiúsculas de minúsculas em todas as letras, acentuadas incluídas.\n\n"
+                          "Estes nomes ficaram iguais e foram todos guardados como estavam:\n%2\n\n"
+                          "Um novo nome igual a um destes já não é aceite.")
+               .arg(m_databaseName, lines.join(QLatin1Char('\n'))),
+           MsgBoxStyle::Information, EqualNamesTitle);
 }
 
 // What the window relies on, checked before the first record is shown.

@@ -86,6 +86,8 @@ private:
     void updateArrows();
     bool openFailed(const QString& reason);
     QString checkSchema();
+    bool upgrade();
+    void reportEqualNames(const QList<QStringList>& collisions);
 
     void show(Binding& binding, const QVariant& value);
     void remember(Binding& binding) const;

@@ -1,7 +1,11 @@
 #include "Database.h"
 
+#include "TextKey.h"
+
 #include <QFileInfo>
+#include <QHash>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -37,6 +41,40 @@ QString reasonFor(int code)
         return QStringLiteral("erro da base de dados (%1: %2)")
             .arg(code)
             .arg(QString::fromUtf8(sqlite3_errstr(code)));
+    }
+}
+
+// text_key(x): TextKey::make of a text, NULL for NULL. Known to this
+// connection only, and used only in its statements, never in the schema,
+// so the file stays readable and writable by any SQLite program.
+void textKeyFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    sqlite3_value* value = arguments[0];
+    if (sqlite3_value_type(value) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const QByteArray key = TextKey::make(QString::fromUtf8(text, sqlite3_value_bytes(value))).toUtf8();
+    sqlite3_result_text64(context, key.constData(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// Failures that say the file cannot be written at the moment (its folder,
+// its disk, another program holding it), not that it is damaged.
+bool writeRefused(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -147,7 +185,7 @@ bool Database::open(const QString& path)
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE, nullptr);
+                                   hasWriteBits(path) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
         const int code = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close(db);
@@ -157,6 +195,8 @@ bool Database::open(const QString& path)
     m_db = db;
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, BusyTimeoutMs);
+    sqlite3_create_function_v2(m_db, "text_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               textKeyFunction, nullptr, nullptr, nullptr);
     // The first statement reads the header: a file that is not a database
     // fails here rather than later.
     if (!exec(QStringLiteral("PRAGMA synchronous = FULL"))
@@ -167,12 +207,7 @@ bool Database::open(const QString& path)
         setError(code, text);
         return false;
     }
-    // A file without write permission stays as it is, even for root.
-    if (sqlite3_db_readonly(m_db, "main") == 1 || !hasWriteBits(path)) {
-        close();
-        setError(SQLITE_READONLY, reasonFor(SQLITE_READONLY));
-        return false;
-    }
+    m_readOnly = sqlite3_db_readonly(m_db, "main") == 1;
     return true;
 }
 
@@ -181,6 +216,7 @@ void Database::close()
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_readOnly = false;
 }
 
 bool Database::prepare(Statement& statement, const QString& sql)
@@ -281,6 +317,166 @@ QList<Database::IndexColumn> Database::indexColumns(const QString& index)
                      statement.integer(2) != 0});
     statement.finish();
     return keys;
+}
+
+bool Database::hasUniqueIndexOn(const QString& table, const QString& column)
+{
+    Statement statement;
+    if (!prepare(statement, QStringLiteral(
+            "SELECT 1 FROM pragma_index_list(?1) AS list WHERE list.\"unique\" = 1 AND list.partial = 0 "
+            "AND (SELECT count(*) FROM pragma_index_info(list.name)) = 1 "
+            "AND (SELECT name FROM pragma_index_info(list.name)) = ?2 COLLATE NOCASE")))
+        return false;
+    statement.bind(1, table);
+    statement.bind(2, column);
+    const bool found = statement.next();
+    statement.finish();
+    return found;
+}
+
+Database::KeyUpgrade Database::upgradeKeys()
+{
+    KeyUpgrade result;
+    clearError();
+    const int version = userVersion();
+    if (m_lastCode != 0) {
+        result.outcome = Upgrade::Failed;
+        return result;
+    }
+    if (version >= SchemaVersion)
+        return result;
+    const QList<KeyIndex> plans = caseFoldedIndexes();
+    if (m_lastCode != 0) {
+        result.outcome = Upgrade::Failed;
+        return result;
+    }
+    // Nothing of an earlier build here: the file is left untouched.
+    if (plans.isEmpty())
+        return result;
+    if (m_readOnly) {
+        setError(SQLITE_READONLY, reasonFor(SQLITE_READONLY));
+        result.outcome = Upgrade::NotWritten;
+        return result;
+    }
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        result.outcome = writeRefused(m_lastCode) ? Upgrade::NotWritten : Upgrade::Failed;
+        return result;
+    }
+    bool ok = true;
+    for (const KeyIndex& plan : plans) {
+        ok = rebuildOverKey(plan, &result.collisions);
+        if (!ok)
+            break;
+    }
+    ok = ok && exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)) && exec(QStringLiteral("COMMIT"));
+    if (ok) {
+        result.outcome = Upgrade::Upgraded;
+        return result;
+    }
+    const int code = m_lastCode;
+    const QString text = m_lastError;
+    const QString engine = m_lastEngineMessage;
+    exec(QStringLiteral("ROLLBACK"));
+    m_lastCode = code;
+    m_lastError = text;
+    m_lastEngineMessage = engine;
+    result.collisions.clear();
+    result.outcome = writeRefused(code) ? Upgrade::NotWritten : Upgrade::Failed;
+    return result;
+}
+
+int Database::userVersion()
+{
+    Statement statement;
+    if (!prepare(statement, QStringLiteral("PRAGMA user_version")))
+        return 0;
+    const int version = statement.next() ? static_cast<int>(statement.integer(0)) : 0;
+    statement.finish();
+    return version;
+}
+
+// The indexes made by an earlier build: one column, NOCASE, not partial.
+QList<Database::KeyIndex> Database::caseFoldedIndexes()
+{
+    QList<KeyIndex> found;
+    Statement statement;
+    if (!prepare(statement, QStringLiteral(
+            "SELECT schema.name, schema.tbl_name, list.\"unique\" FROM sqlite_schema AS schema "
+            "JOIN pragma_index_list(schema.tbl_name) AS list ON list.name = schema.name "
+            "WHERE schema.type = 'index' AND schema.sql IS NOT NULL AND list.partial = 0 ORDER BY schema.rowid")))
+        return found;
+    QList<KeyIndex> candidates;
+    while (statement.next())
+        candidates.append({statement.value(0).toString(), statement.value(1).toString(), QString(),
+                           statement.integer(2) != 0});
+    const bool failed = statement.failed();
+    statement.finish();
+    if (failed)
+        return {};
+    for (KeyIndex& candidate : candidates) {
+        const QList<IndexColumn> keys = indexColumns(candidate.index);
+        if (keys.size() != 1 || keys.first().name.isEmpty()
+            || keys.first().collation.compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) != 0)
+            continue;
+        candidate.column = keys.first().name;
+        found.append(candidate);
+    }
+    return found;
+}
+
+bool Database::rebuildOverKey(const KeyIndex& plan, QList<QStringList>* collisions)
+{
+    const QString table = quoted(plan.table);
+    const QString key = keyColumn(plan.column);
+    Statement read;
+    if (!prepare(read, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(quoted(plan.column), table)))
+        return false;
+    std::vector<std::pair<qint64, QString>> keys;
+    QHash<QString, QStringList> textsOf;
+    QStringList collided;
+    while (read.next()) {
+        const QVariant value = read.value(1);
+        if (value.isNull())
+            continue;
+        const QString text = value.typeId() == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray())
+                                                                     : value.toString();
+        const QString made = TextKey::make(text);
+        QStringList& texts = textsOf[made];
+        texts << text;
+        if (plan.unique && texts.size() == 2)
+            collided << made;
+        // A later text equal to an earlier one keeps no key.
+        if (!plan.unique || texts.size() == 1)
+            keys.emplace_back(read.integer(0), made);
+    }
+    const bool failed = read.failed();
+    read.finish();
+    if (failed)
+        return false;
+
+    if (!columns(plan.table).contains(key, Qt::CaseInsensitive)
+        && !exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(table, quoted(key))))
+        return false;
+    Statement write;
+    if (!prepare(write, QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE rowid = ?2").arg(table, quoted(key))))
+        return false;
+    for (const auto& [rowid, made] : keys) {
+        write.bind(1, made);
+        write.bind(2, rowid);
+        write.next();
+        const bool refused = write.failed();
+        write.finish();
+        if (refused)
+            return false;
+    }
+    if (!exec(QStringLiteral("DROP INDEX %1").arg(quoted(plan.index)))
+        || !exec(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                     .arg(plan.unique ? QStringLiteral("UNIQUE ") : QString(), quoted(plan.index), table,
+                          quoted(key))))
+        return false;
+    for (const QString& made : std::as_const(collided))
+        collisions->append(QStringList{plan.table, plan.column} + textsOf.value(made));
+    return true;
 }
 
 void Database::setError(int code, const QString& text)

@@ -48,16 +48,36 @@ public:
         bool descending = false;
     };
 
+    // What upgradeKeys() found and did.
+    enum class Upgrade {
+        Current,    // nothing to do: the file compares its keys the current way
+        Upgraded,   // brought to the current form, in one transaction
+        NotWritten, // the file could not be written now: left as it was
+        Failed,     // the file could not be read: left as it was
+    };
+    struct KeyUpgrade {
+        Upgrade outcome = Upgrade::Current;
+        // Stored texts that the key now finds equal under a unique index,
+        // one group each: the table, the column, then the texts by rowid.
+        QList<QStringList> collisions;
+    };
+
+    // The schema version this build writes (PRAGMA user_version).
+    static constexpr int SchemaVersion = 1;
+
     Database();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the file read-write; fails on a missing file, on one that is
-    // not a database and on one that can only be read.
+    // Opens the file read-write; fails on a missing file and on one that
+    // is not a database. A file without write permission (even for root)
+    // or on a read-only disk is opened to be read only: every write then
+    // fails with SQLITE_READONLY.
     bool open(const QString& path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    bool isReadOnly() const { return m_readOnly; }
     QString path() const { return m_path; }
 
     bool prepare(Statement& statement, const QString& sql);
@@ -72,6 +92,20 @@ public:
     // The index's table, or empty text when there is no such index.
     QString indexTable(const QString& index);
     QList<IndexColumn> indexColumns(const QString& index);
+    // Whether a unique index holds exactly this one column.
+    bool hasUniqueIndexOn(const QString& table, const QString& column);
+
+    // The column the program keeps beside a text column: the text's key
+    // (TextKey), or NULL where another program wrote the row without it.
+    // Statements of this connection compute a key with text_key(x).
+    static QString keyColumn(const QString& column) { return column + QStringLiteral("_key"); }
+    // A file of an earlier build (user_version 0) compares its one-column
+    // text indexes with SQLite's NOCASE, which folds A-Z only. Each such
+    // index is rebuilt, same name and uniqueness, over the column's key
+    // column, which is added and filled; where a unique index meets texts
+    // that became equal, the first by rowid gets the key and the others
+    // keep NULL, so every row stays as it was. All in one transaction.
+    KeyUpgrade upgradeKeys();
 
     // The last error: SQLite's extended result code (0 when none) and its
     // text, in Portuguese where the cause is known.
@@ -85,9 +119,20 @@ public:
     static QString quoted(const QString& identifier);
 
 private:
+    struct KeyIndex {
+        QString index;
+        QString table;
+        QString column;
+        bool unique = false;
+    };
+
     void takeError(int code);
+    int userVersion();
+    QList<KeyIndex> caseFoldedIndexes();
+    bool rebuildOverKey(const KeyIndex& plan, QList<QStringList>* collisions);
 
     sqlite3* m_db = nullptr;
+    bool m_readOnly = false;
     QString m_path;
     int m_lastCode = 0;
     QString m_lastError;

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 Image::Image(QWidget* parent)
     : QWidget(parent)
@@ -83,6 +84,14 @@ void Image::mousePressEvent(QMouseEvent* event)
 void Image::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    if (std::exchange(m_secondPress, false))
+        return;
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Click();
+}
+
+void Image::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    m_secondPress = true;
 }

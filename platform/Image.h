@@ -36,8 +36,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The second press of a double click: an image has no DblClick, so it
+    // does nothing, and its release raises no Click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool m_secondPress = false;
     QRect pictureRect() const;
 
     QPixmap m_picture;

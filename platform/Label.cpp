@@ -3,6 +3,7 @@
 #include "Forms.h"
 
 #include <QMouseEvent>
+#include <utility>
 
 Label::Label(QWidget* parent)
     : QLabel(parent)
@@ -35,6 +36,8 @@ void Label::mousePressEvent(QMouseEvent* event)
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    if (std::exchange(m_secondPress, false))
+        return;
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Click();
 }
@@ -42,5 +45,6 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
+    m_secondPress = true;
     emit DblClick();
 }

@@ -25,4 +25,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // The second press of a double click raised DblClick; its release
+    // raises no Click.
+    bool m_secondPress = false;
 };

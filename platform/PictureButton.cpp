@@ -58,3 +58,8 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     emit MouseMove();
 }
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}

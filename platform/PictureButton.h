@@ -24,6 +24,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The second press of a double click: the button has no DblClick, so
+    // it is not pressed again and raises no second Click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QPixmap m_face;

@@ -1,5 +1,7 @@
 #include "TableView.h"
 
+#include "TextKey.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <numeric>
@@ -55,6 +57,11 @@ bool TableView::open(Database* database, const QString& table)
     m_db = database;
     m_table = stored;
     m_columns = m_db->columns(stored);
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const int key = columnOf(Database::keyColumn(m_columns.at(i)));
+        if (key >= 0)
+            m_keyed.append({i, key, m_db->hasUniqueIndexOn(stored, m_columns.at(key))});
+    }
     QStringList quotedColumns;
     for (const QString& column : std::as_const(m_columns))
         quotedColumns << Database::quoted(column);
@@ -81,6 +88,8 @@ void TableView::close()
     m_db = nullptr;
     m_table.clear();
     m_columns.clear();
+    m_keyed.clear();
+    m_seekByKey = false;
     m_index.clear();
     m_keyColumns.clear();
     m_order = {};
@@ -199,16 +208,39 @@ bool TableView::setIndex(const QString& name)
     if (keys.isEmpty())
         return m_db->lastCode() != 0 ? failFromDatabase()
                                      : fail(SQLITE_NOTFOUND, QStringLiteral("falta o índice «%1»").arg(name));
-    const QString orderBy = terms.join(QLatin1String(", ")) + QStringLiteral(", rowid");
     const QString table = Database::quoted(m_table);
+    QString orderBy = terms.join(QLatin1String(", ")) + QStringLiteral(", rowid");
+    QString seekSql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 COLLATE %3 ORDER BY %4")
+                          .arg(table, Database::quoted(keys.first().name), keys.first().collation, orderBy);
+    QString readOrder = orderBy;
+    const auto keyed = std::find_if(m_keyed.cbegin(), m_keyed.cend(), [&](const Keyed& k) {
+        return keys.size() == 1 && m_columns.at(k.key).compare(keys.first().name, Qt::CaseInsensitive) == 0;
+    });
+    const bool byKey = keyed != m_keyed.cend();
+    if (byKey) {
+        // A row without its key takes the key of its text, computed here.
+        const QString column = Database::quoted(m_columns.at(keyed->column));
+        const QString key = Database::quoted(m_columns.at(keyed->key));
+        keyColumns << m_columns.at(keyed->column);
+        orderBy = QStringLiteral("coalesce(%1, text_key(%2)), rowid").arg(key, column);
+        seekSql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 UNION ALL "
+                                 "SELECT rowid FROM %1 WHERE %2 IS NULL AND text_key(%3) = ?1 ORDER BY 1")
+                      .arg(table, key, column);
+        // With every key in place the index itself gives the order.
+        Database::Statement probe;
+        const bool complete = m_db->prepare(probe, QStringLiteral("SELECT rowid FROM %1 WHERE %2 IS NULL LIMIT 1")
+                                                       .arg(table, key))
+            && !probe.next() && !probe.failed();
+        probe.finish();
+        readOrder = complete ? QStringLiteral("%1, rowid").arg(key) : orderBy;
+    }
     auto seek = std::make_unique<Database::Statement>();
     auto before = std::make_unique<Database::Statement>();
     std::vector<qint64> order;
-    if (!m_db->prepare(*seek, QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 COLLATE %3 ORDER BY %4")
-                                  .arg(table, Database::quoted(keys.first().name), keys.first().collation, orderBy))
+    if (!m_db->prepare(*seek, seekSql)
         || !m_db->prepare(*before, QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (?1, ?2) ORDER BY %2 LIMIT 1")
                                        .arg(table, orderBy))
-        || !loadOrder(orderBy, &order))
+        || !loadOrder(readOrder, &order))
         return failFromDatabase();
 
     const bool inRange = m_position >= 0 && m_position < static_cast<qint64>(m_order.size());
@@ -218,6 +250,7 @@ bool TableView::setIndex(const QString& name)
     m_index = name;
     m_keyColumns = keyColumns;
     m_orderBy = orderBy;
+    m_seekByKey = byKey;
     m_seek = std::move(seek);
     m_before = std::move(before);
     buildRowidMap();
@@ -243,7 +276,7 @@ bool TableView::Seek(const QString& comparison, const QVariant& key)
     // A record added by another program since the view was read is not in
     // the view: look on to the next one that is.
     qint64 found = -1;
-    m_seek->bind(1, key);
+    m_seek->bind(1, m_seekByKey && !key.isNull() ? QVariant(TextKey::make(key.toString())) : key);
     while (found < 0 && m_seek->next())
         found = positionOf(m_seek->integer(0));
     const bool failed = m_seek->failed();
@@ -362,6 +395,7 @@ bool TableView::Refresh()
     m_byRowid = {};
     m_index.clear();
     m_keyColumns.clear();
+    m_seekByKey = false;
     m_seek.reset();
     m_before.reset();
     m_adding = false;
@@ -383,6 +417,41 @@ int TableView::columnOf(const QString& name) const
             return i;
     }
     return -1;
+}
+
+// The pending values, with the key of every keyed column among them. A
+// unique key also meets rows that another program wrote without their
+// key: a text equal to theirs is refused here, as the index would.
+bool TableView::withKeys(QHash<int, QVariant>* edits)
+{
+    *edits = m_edits;
+    const qint64 rowid = !m_adding && hasCurrent() ? m_order[m_position] : 0;
+    for (const Keyed& keyed : std::as_const(m_keyed)) {
+        if (!m_edits.contains(keyed.column))
+            continue;
+        const QVariant value = m_edits.value(keyed.column);
+        const QVariant key = value.isNull() ? QVariant() : QVariant(TextKey::make(value.toString()));
+        edits->insert(keyed.key, key);
+        if (!keyed.unique || key.isNull())
+            continue;
+        Database::Statement twin;
+        if (!m_db->prepare(twin, QStringLiteral("SELECT rowid FROM %1 WHERE %2 IS NULL AND text_key(%3) = ?1 "
+                                                "AND rowid <> ?2 LIMIT 1")
+                                     .arg(Database::quoted(m_table), Database::quoted(m_columns.at(keyed.key)),
+                                          Database::quoted(m_columns.at(keyed.column)))))
+            return failFromDatabase();
+        twin.bind(1, key);
+        twin.bind(2, rowid);
+        const bool taken = twin.next();
+        const bool failed = twin.failed();
+        twin.finish();
+        if (failed)
+            return failFromDatabase();
+        if (taken)
+            return fail(SQLITE_CONSTRAINT_UNIQUE, QStringLiteral("já existe outra ficha com «%1» no campo «%2»")
+                                                      .arg(shown(value), m_columns.at(keyed.column)));
+    }
+    return true;
 }
 
 bool TableView::fail(int code, const QString& text)
@@ -436,9 +505,12 @@ bool TableView::store()
 
 bool TableView::insertRecord()
 {
+    QHash<int, QVariant> edits;
+    if (!withKeys(&edits))
+        return false;
     QStringList names, marks;
     QVariantList values;
-    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+    for (auto it = edits.cbegin(); it != edits.cend(); ++it) {
         names << Database::quoted(m_columns.at(it.key()));
         marks << QStringLiteral("?%1").arg(values.size() + 1);
         values << it.value();
@@ -467,9 +539,12 @@ bool TableView::updateRecord()
     if (!hasCurrent())
         return fail(SQLITE_NOTFOUND, noCurrentRecord());
     const qint64 rowid = m_order[m_position];
+    QHash<int, QVariant> edits;
+    if (!withKeys(&edits))
+        return false;
     QStringList assignments;
     QVariantList values;
-    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+    for (auto it = edits.cbegin(); it != edits.cend(); ++it) {
         values << it.value();
         assignments << QStringLiteral("%1 = ?%2").arg(Database::quoted(m_columns.at(it.key()))).arg(values.size());
     }
@@ -512,6 +587,11 @@ QString TableView::refusalReason() const
     }
     if (column < 0)
         return m_db->lastError();
+    // A key refused is its text refused.
+    for (const Keyed& keyed : m_keyed) {
+        if (keyed.key == column)
+            column = keyed.column;
+    }
     const QString name = m_columns.at(column);
     const QVariant value = m_edits.contains(column) ? m_edits.value(column)
                                                     : (m_adding ? QVariant() : m_values.value(column));

@@ -51,7 +51,10 @@ public:
     bool setIndex(const QString& name);
     QString index() const { return m_index; }
     // Only "=" : the first record, in the index's order, whose first key
-    // column equals the key as the index compares.
+    // column equals the key as the index compares. An index over a key
+    // column ("<column>_key", see Database::keyColumn) orders by the key
+    // and compares the key of the sought text; a row another program wrote
+    // without its key is placed and found by the key of its text.
     bool Seek(const QString& comparison, const QVariant& key);
     bool NoMatch() const { return m_noMatch; }
 
@@ -100,7 +103,15 @@ signals:
     void positionChanged();
 
 private:
+    // A column with the key the program keeps beside it.
+    struct Keyed {
+        int column = -1;
+        int key = -1;
+        bool unique = false;
+    };
+
     int columnOf(const QString& name) const;
+    bool withKeys(QHash<int, QVariant>* edits);
     bool fail(int code, const QString& text);
     bool failFromDatabase();
     bool ready();
@@ -122,6 +133,8 @@ private:
     Database* m_db = nullptr;
     QString m_table;
     QStringList m_columns;
+    QList<Keyed> m_keyed;
+    bool m_seekByKey = false;
     QString m_index;
     QStringList m_keyColumns;
     QString m_orderBy;

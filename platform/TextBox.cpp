@@ -16,6 +16,12 @@ TextBox::TextBox(QWidget* parent)
 
 TextBox::~TextBox() = default;
 
+void TextBox::setText(const QString& text)
+{
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
 void TextBox::mouseMoveEvent(QMouseEvent* event)
 {
     QLineEdit::mouseMoveEvent(event);

@@ -11,6 +11,10 @@ public:
     explicit TextBox(QWidget* parent = nullptr);
     ~TextBox() override;
 
+    // Filled by code, the box shows the beginning of the text, as a freshly
+    // filled box does; QLineEdit would show its end.
+    void setText(const QString& text);
+
 signals:
     void DblClick();
     void MouseMove();

@@ -15,11 +15,13 @@
 #include "TableView.h"
 #include "TextArea.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 
 namespace {
 
@@ -29,6 +31,22 @@ constexpr quint32 AmareloClaro = 0x00C0FFFF;
 constexpr quint32 Amarelo = 0x0000FFFF;
 constexpr quint32 Vermelho = 0x000000FF;
 
+
+// The colours of a text box are its text's: its scroll bar keeps the
+// standard ones, so its arrows stay visible.
+void keepStandardColours(QWidget* bar)
+{
+    const QPalette standard = QApplication::palette(bar);
+    QPalette own;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            own.setBrush(g, r, standard.brush(g, r));
+        }
+    }
+    bar->setPalette(own);
+}
 
 QFont sansSerif(bool bold = false)
 {
@@ -126,6 +144,7 @@ Seleccoes::Seleccoes(QWidget* parent)
     InfoSoft->setFont(Forms::font(QStringLiteral("Arial"), 9));
     Forms::setBackColor(InfoSoft, 0x00000000);
     Forms::setForeColor(InfoSoft, 0x00FFFFFF);
+    keepStandardColours(InfoSoft->verticalScrollBar());
     InfoSoft->setText(QStringLiteral("Informação acerca da oportunidade encontrada.\n"));
     Forms::place(InfoSoft, 240, 7080, 8205, 1335);
 

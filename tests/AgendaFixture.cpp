@@ -1,6 +1,7 @@
 #include "AgendaFixture.h"
 
 #include "TestSupport.h"
+#include "TextKey.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,16 +59,18 @@ QString make(const QStringList& cards, const QStringList& software)
     connection.run(schema());
     for (const QString& name : cards) {
         const QString slug = name.toLower().remove(QLatin1Char(' '));
-        connection.run(QStringLiteral("INSERT INTO Fichas (NomeSite, EndWeb, Email, Assunto, Comentario) "
-                                      "VALUES (%1, %2, %3, %4, %5)")
+        connection.run(QStringLiteral("INSERT INTO Fichas (NomeSite, EndWeb, Email, Assunto, Comentario, "
+                                      "NomeSite_key) VALUES (%1, %2, %3, %4, %5, %6)")
                            .arg(literal(name), literal(QStringLiteral("www.%1.pt").arg(slug)),
                                 literal(QStringLiteral("geral@%1.pt").arg(slug)),
                                 literal(QStringLiteral("Assunto de %1").arg(name)),
-                                literal(QStringLiteral("Comentário sobre %1").arg(name))));
+                                literal(QStringLiteral("Comentário sobre %1").arg(name)),
+                                literal(TextKey::make(name))));
     }
     for (const QString& name : software)
-        connection.run(QStringLiteral("INSERT INTO Seleccoes (Nome, Descreve) VALUES (%1, %2)")
-                           .arg(literal(name), literal(QStringLiteral("Sobre %1").arg(name))));
+        connection.run(QStringLiteral("INSERT INTO Seleccoes (Nome, Descreve, Nome_key) VALUES (%1, %2, %3)")
+                           .arg(literal(name), literal(QStringLiteral("Sobre %1").arg(name)),
+                                literal(TextKey::make(name))));
     return path;
 }
 

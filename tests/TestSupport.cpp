@@ -32,4 +32,11 @@ int runApplication()
     return QCoreApplication::exec();
 }
 
+void doubleClick(QWidget* target, QPoint at)
+{
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+}
+
 } // namespace TestSupport

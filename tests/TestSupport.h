@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QString>
 #include <QTest>
+#include <QWidget>
 
 namespace TestSupport {
 
@@ -15,6 +16,10 @@ void removeFolders();
 // Runs the application's own event loop, as the program does, and returns
 // its status; 99 when nothing has ended it within 3 s.
 int runApplication();
+
+// A double click as the window system delivers it to a widget: press,
+// release, the second press as a double click, release.
+void doubleClick(QWidget* target, QPoint at = {});
 
 } // namespace TestSupport
 

@@ -490,7 +490,6 @@ void TestDataControl::badFiles_data()
     QTest::newRow("table missing") << "table" << "falta a tabela «Fichas»";
     QTest::newRow("field missing") << "field" << "falta o campo «Screenshot» na tabela «Fichas»";
     QTest::newRow("index missing") << "index" << "falta o índice «PrimaryKey» da tabela «Fichas»";
-    QTest::newRow("read-only") << "readonly" << "o ficheiro só permite leitura";
     QTest::newRow("corrupt") << "corrupt" << "o ficheiro está danificado";
 }
 
@@ -513,8 +512,6 @@ void TestDataControl::badFiles()
         AgendaFixture::exec(path, QStringLiteral("ALTER TABLE Fichas DROP COLUMN Screenshot"));
     } else if (kind == QLatin1String("index")) {
         AgendaFixture::exec(path, QStringLiteral("DROP INDEX PrimaryKey"));
-    } else if (kind == QLatin1String("readonly")) {
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     } else if (kind == QLatin1String("corrupt")) {
         AgendaFixture::exec(path, QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "

@@ -147,6 +147,8 @@ private slots:
     void stripsKeepTheirBorder();
     void hints_data();
     void hints();
+    void longTextShowsItsStart();
+    void doubleClicks();
 };
 
 void TestRegisterSearch::search_data()
@@ -637,6 +639,54 @@ void TestRegisterSearch::hints()
     const QPoint point = at == QPoint(-1, -1) ? target->rect().center() : at;
     QTest::mouseMove(agenda.find("Sitoteca"), target->mapTo(agenda.find("Sitoteca"), point));
     QCOMPARE(line->text(), hint == QLatin1String("=") ? QStringLiteral("antes") : hint);
+}
+
+// A one-line box filled with a text longer than itself shows its start.
+void TestRegisterSearch::longTextShowsItsStart()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    const QString web = QStringLiteral("www.receitasdaavoalice.pt/doces/conventuais/pao-de-lo-de-ovar/index.html");
+    AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET EndWeb = '%1'").arg(web));
+    QString deep = QFileInfo(path).absolutePath();
+    for (const char* part : {"np", "imagens-de-sitios-da-internet", "guardadas-em-2026", "pics"}) {
+        QVERIFY(QDir(deep).mkdir(QLatin1String(part)));
+        deep += QLatin1Char('/') + QLatin1String(part);
+    }
+
+    AgendaWindow agenda(path);
+    auto* box = agenda.find<TextBox>("TextEndWeb");
+    QCOMPARE(box->text(), web);
+    QCOMPARE(box->cursorPosition(), 0);
+    agenda.arrow("nextButton");
+    QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
+    QCOMPARE(box->cursorPosition(), 0);
+
+    agenda.click("WebScreen");
+    QVERIFY(agenda.find<DirList>("Dir2")->setPath(deep));
+    auto* text2 = agenda.find<TextBox>("Text2");
+    QCOMPARE(text2->text(), deep);
+    QCOMPARE(text2->cursorPosition(), 0);
+}
+
+// The second press of a double click raises DblClick: the search box
+// clears itself, a picture button does not run its Click again.
+void TestRegisterSearch::doubleClicks()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    AgendaWindow agenda(path);
+    auto* search = agenda.find<TextBox>("TextPesquisaNomeSite");
+    QTest::keyClicks(search, QStringLiteral("Beta"));
+    agenda.cues.clear();
+    TestSupport::doubleClick(agenda.find("BotPesquisa"));
+    QCOMPARE(agenda.cues, QList<int>({10, 11}));
+    QCOMPARE(search->text(), Found);
+    QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
+
+    agenda.cues.clear();
+    TestSupport::doubleClick(search);
+    QCOMPARE(search->text(), QStringLiteral(" "));
+    QCOMPARE(agenda.cues, QList<int>());
+    QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
 }
 
 SITOTECA_TEST_MAIN(TestRegisterSearch)

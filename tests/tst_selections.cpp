@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -213,6 +214,9 @@ private slots:
     void launchWithoutProgram();
     void labelColours_data();
     void labelColours();
+    void doubleClickOnALaunchLabel_data();
+    void doubleClickOnALaunchLabel();
+    void infoSoftScrollBarColours();
 };
 
 void TestSelections::cleanup()
@@ -779,6 +783,52 @@ void TestSelections::labelColours()
     }
     QCOMPARE(textColour(window, "CorreFundalia"), Forms::color(fundalia));
     QCOMPARE(textColour(window, "CorreArmazex"), Forms::color(armazex));
+}
+
+void TestSelections::doubleClickOnALaunchLabel_data()
+{
+    launch_data();
+}
+
+// The second press of a double click raises DblClick, which the launch
+// labels do not handle: one cue, one launch.
+void TestSelections::doubleClickOnALaunchLabel()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, program);
+    const QString base = useCatalogue(ThreeNames);
+    QVERIFY(QDir(base).mkdir(program));
+    writeProgram(base + "/" + program + "/" + program + ".exe", base + "/" + program + ".pwd");
+    Seleccoes* window = open();
+    QVERIFY(window);
+    QSignalSpy asked(&ShellOpener::instance(), &ShellOpener::asked);
+    Cues cues;
+    TestSupport::doubleClick(child<Label>(window, qPrintable(label)));
+    QCOMPARE(cues.list, QList<int>({10}));
+    QCOMPARE(asked.count(), 1);
+    const QString folder = QDir(base + "/" + program).canonicalPath();
+    QTRY_COMPARE_WITH_TIMEOUT(readAll(base + "/" + program + ".pwd"), folder + "\n", 5000);
+    QTest::qWait(300);
+    QCOMPARE(readAll(base + "/" + program + ".pwd"), folder + "\n");
+}
+
+// White text on black in InfoSoft; its scroll bar keeps the standard
+// colours, so its arrows are not white on a light face.
+void TestSelections::infoSoftScrollBarColours()
+{
+    useCatalogue(ThreeNames);
+    Seleccoes* window = open();
+    QVERIFY(window);
+    auto* info = child<TextArea>(window, "InfoSoft");
+    QCOMPARE(info->palette().color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(info->palette().color(QPalette::Base), QColor(Qt::black));
+    QScrollBar* bar = info->verticalScrollBar();
+    const QPalette standard = QApplication::palette(bar);
+    for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text,
+                                           QPalette::Button, QPalette::Window, QPalette::Base}) {
+        QCOMPARE(bar->palette().color(QPalette::Active, role), standard.color(QPalette::Active, role));
+        QCOMPARE(bar->palette().color(QPalette::Inactive, role), standard.color(QPalette::Inactive, role));
+    }
 }
 
 SITOTECA_TEST_MAIN(TestSelections)
