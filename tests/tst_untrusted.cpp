@@ -39,9 +39,9 @@
 
 namespace {
 
-// A FIFO nobody writes to: whoever opens it for reading waits. After two
-// seconds a writer comes and goes, so code that opened it fails on time
-// instead of hanging the suite.
+// A FIFO nobody writes to: whoever opens it for reading waits. From two
+// seconds on a writer comes and goes for every reader, so code that opens
+// it fails on time instead of hanging the suite.
 class Fifo
 {
 public:
@@ -55,10 +55,8 @@ public:
             while (!m_stop) {
                 if (std::chrono::steady_clock::now() >= release) {
                     const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
-                    if (fd >= 0) { // a reader was waiting
+                    if (fd >= 0) // a reader was waiting
                         ::close(fd);
-                        return;
-                    }
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
