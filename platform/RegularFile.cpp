@@ -22,9 +22,3 @@ bool openRegularFile(const QString& path, QFile* file)
     }
     return true;
 }
-
-bool isRegularFile(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
-}

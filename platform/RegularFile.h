@@ -7,6 +7,3 @@
 // and never waits: a FIFO, a device or a socket, or a link to one, is
 // refused at once.
 bool openRegularFile(const QString& path, QFile* file);
-
-// Whether the path names a regular file, links followed; nothing is opened.
-bool isRegularFile(const QString& path);
