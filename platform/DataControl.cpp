@@ -6,6 +6,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "MsgBox.h"
+#include "Picture.h"
 #include "TableView.h"
 #include "TextArea.h"
 #include "TextBox.h"
@@ -439,10 +440,12 @@ void DataControl::show(Binding& binding, const QVariant& value)
     else if (auto* check = qobject_cast<CheckBox*>(control))
         check->setValue(value.toLongLong() != 0 ? 1 : 0);
     else if (auto* image = qobject_cast<Image*>(control)) {
+        // A stored picture that cannot be decoded shows the image's
+        // placeholder; the record keeps its bytes unless a new picture is set.
         QPixmap picture;
         const QByteArray bytes = value.toByteArray();
-        if (value.typeId() == QMetaType::QByteArray && !bytes.isEmpty())
-            picture.loadFromData(bytes);
+        if (value.typeId() == QMetaType::QByteArray && !bytes.isEmpty() && !DecodePicture(bytes, &picture))
+            picture = image->placeholder();
         image->setPicture(picture);
     }
     remember(binding);

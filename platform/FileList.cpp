@@ -45,7 +45,13 @@ void FileList::fill()
     folder.setNameFilters(m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts));
     folder.setFilter(QDir::Files);
     folder.setSorting(QDir::Name | QDir::IgnoreCase);
-    addItems(folder.entryList()); // QDir matches name filters case-insensitively
+    // QDir matches name filters case-insensitively. It drops a FIFO, device
+    // or socket but keeps a link to one, which would block whoever opens it:
+    // only regular files are listed.
+    for (const QFileInfo& entry : folder.entryInfoList()) {
+        if (entry.isFile())
+            addItem(entry.fileName());
+    }
 }
 
 // Picking a file with the arrow keys counts as a click, as it does with the

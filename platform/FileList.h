@@ -2,8 +2,8 @@
 
 #include <QListWidget>
 
-// The file list: the files of Path whose names match Pattern, letter case
-// ignored; hidden files are left out. FileName is the picked file without
+// The file list: the regular files of Path (links to them included) whose
+// names match Pattern, letter case ignored; hidden files are left out. FileName is the picked file without
 // its folder.
 class FileList : public QListWidget
 {

@@ -17,6 +17,9 @@ public:
     void setPicture(const QPixmap& picture);
     // Another image's picture shows here too.
     void takePicture(const Image* other) { setPicture(other->picture()); }
+    // What a bound image shows for a stored picture it cannot decode.
+    QPixmap placeholder() const { return m_placeholder; }
+    void setPlaceholder(const QPixmap& picture) { m_placeholder = picture; }
 
     void setStretch(bool stretch);
     void setBorder(bool single);
@@ -45,6 +48,7 @@ private:
     QRect pictureRect() const;
 
     QPixmap m_picture;
+    QPixmap m_placeholder;
     QPixmap m_scaled; // the stretched picture, drawn again at each repaint
     bool m_stretch = false;
     bool m_border = false;

@@ -8,6 +8,8 @@
 Label::Label(QWidget* parent)
     : QLabel(parent)
 {
+    // Captions and bound fields are shown as they are, never as markup.
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setWordWrap(true);
     setMouseTracking(true);

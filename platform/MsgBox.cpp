@@ -34,6 +34,8 @@ int MsgBox(const QString& prompt, int style, const QString& title,
 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? Forms::AppTitle : title);
+    // A prompt may quote a card's name or other stored text: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
     box.setIcon(iconOf(style));
 

@@ -1,5 +1,8 @@
 #include "Picture.h"
 
+#include "RegularFile.h"
+
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QImageReader>
@@ -8,16 +11,27 @@
 namespace {
 // Pixels a picture may have: far beyond any screenshot, well within memory.
 constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
+// Room for MaxPixels at up to 8 bytes a pixel.
 constexpr int AllocationLimitMB = 512;
+
+// The limit is the image reader's, and process-wide: set once as the program
+// starts, before any picture is read, so that a picture accepted when it
+// was picked decodes again in a later run.
+void setDecodingLimit()
+{
+    QImageReader::setAllocationLimit(AllocationLimitMB);
+}
+Q_CONSTRUCTOR_FUNCTION(setDecodingLimit)
 
 // Qt's BMP reader stops quietly at the end of a file cut short and keeps
 // the rows it has read: the file must hold every byte its header promises.
-bool bitmapComplete(const QString& path)
+// The device is left where the reader had it.
+bool bitmapComplete(QIODevice* device)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const qint64 position = device->pos();
+    if (!device->seek(0))
         return false;
-    QDataStream in(&file);
+    QDataStream in(device);
     in.setByteOrder(QDataStream::LittleEndian);
     quint16 magic, reserved1, reserved2, planes, bits;
     quint32 fileSize, offset, headerSize, compression = 0, imageSize = 0;
@@ -31,33 +45,48 @@ bool bitmapComplete(const QString& path)
     } else {
         in >> width >> height >> planes >> bits >> compression >> imageSize;
     }
-    if (in.status() != QDataStream::Ok)
+    const bool read = in.status() == QDataStream::Ok;
+    if (!device->seek(position) || !read)
         return false;
     qint64 needed = offset;
     if (compression == 0 || compression == 3 || compression == 6) // rows as they are
         needed += (qint64(width) * bits + 31) / 32 * 4 * std::abs(qint64(height));
     else if (compression == 1 || compression == 2) // run-length coded
         needed += imageSize;
-    return file.size() >= needed;
+    return device->size() >= needed;
+}
+
+bool decode(QIODevice* device, QPixmap* picture)
+{
+    QImageReader reader(device);
+    if (!reader.canRead())
+        return false;
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels)
+        return false;
+    if (reader.format() == "bmp" && !bitmapComplete(device))
+        return false;
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return false;
+    const QPixmap decoded = QPixmap::fromImage(image);
+    if (decoded.isNull())
+        return false;
+    *picture = decoded;
+    return true;
 }
 
 } // namespace
 
 bool LoadPicture(const QString& path, QPixmap* picture)
 {
-    QImageReader reader(path);
-    reader.setAllocationLimit(AllocationLimitMB);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
-        return false;
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels)
-        return false;
-    if (reader.format() == "bmp" && !bitmapComplete(path))
-        return false;
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return false;
-    *picture = QPixmap::fromImage(image);
-    return !picture->isNull();
+    QFile file;
+    return openRegularFile(path, &file) && decode(&file, picture);
+}
+
+bool DecodePicture(const QByteArray& bytes, QPixmap* picture)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return buffer.open(QIODevice::ReadOnly) && decode(&buffer, picture);
 }

@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QString>
 
-// Opens a file the way the desktop would: a program file is started, any
-// other file goes to the desktop's default application (xdg-open). The
+// Opens a file the way the desktop would: a program (an executable ELF
+// file, or an executable "#!" script not named like a document) is started,
+// any other file goes to the desktop's default application (xdg-open). The
 // given folder becomes the working folder. Nothing passes through a shell
 // command line.
 class ShellOpener : public QObject

@@ -103,6 +103,7 @@ void AgendaPanel::buildBackground()
     WebScreen->setStretch(true);
     WebScreen->setBorder(true);
     WebScreen->setPicture(Forms::picture("webscreen-placeholder"));
+    WebScreen->setPlaceholder(WebScreen->picture());
     Forms::place(WebScreen, 0, 240, 3135, 3255);
 }
 

@@ -17,6 +17,8 @@ private slots:
     void programStartsInItsOwnFolder();
     void documentGoesToOpenerWithoutShell();
     void missingFileOpensNothing();
+    void programOrDocument_data();
+    void programOrDocument();
 };
 
 void TestLauncher::extraiPasta_data()
@@ -114,6 +116,79 @@ void TestLauncher::missingFileOpensNothing()
     QCOMPARE(asked.count(), 1);
     QCOMPARE(asked.at(0).at(0).toString(), missing);
     QVERIFY(!ShellOpener::instance().open(missing, {}));
+}
+
+// What the file holds decides, not its execute bit. A fake xdg-open first
+// on PATH stands for the desktop's opener (there is no desktop here) and
+// writes down its arguments and working folder; the programs are real: a
+// built executable and a shell script.
+void TestLauncher::programOrDocument_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("content"); // "page", "#! page", "script", "elf", "" for none
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<QString>("expected"); // "opener", "program", "nothing"
+
+    QTest::newRow("page") << "redirecciona.htm" << "page" << false << "opener";
+    QTest::newRow("page with the x bit") << "redirecciona.htm" << "page" << true << "opener";
+    QTest::newRow("#! page with the x bit") << "redirecciona.htm" << "#! page" << true << "opener";
+    QTest::newRow("#! text with the x bit") << "LEIA-ME.TXT" << "#! page" << true << "opener";
+    QTest::newRow("script") << "fundalia.exe" << "script" << true << "program";
+    QTest::newRow("script without the x bit") << "fundalia.exe" << "script" << false << "opener";
+    QTest::newRow("executable") << "fundalia.exe" << "elf" << true << "program";
+    QTest::newRow("executable named .htm") << "armazex.htm" << "elf" << true << "program";
+    QTest::newRow("executable without the x bit") << "fundalia.exe" << "elf" << false << "opener";
+    QTest::newRow("missing") << "fundalia.exe" << "" << true << "nothing";
+}
+
+void TestLauncher::programOrDocument()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, content);
+    QFETCH(bool, executable);
+    QFETCH(QString, expected);
+
+    const QString base = TestSupport::freshFolder();
+    const QString bin = base + "/bin";
+    const QString site = base + "/site";
+    QDir(base).mkpath("bin");
+    QDir(base).mkpath("site");
+    const QString opened = base + "/opened.txt";
+    writeScript(bin + "/xdg-open", "printf '%s\\n' \"$#\" \"$1\" \"$(pwd)\" > '" + opened.toUtf8() + "'\n");
+    const QString file = site + "/" + name;
+    if (content == "elf") {
+        QVERIFY(QFile::copy(STARTED_FIXTURE, file));
+    } else if (!content.isEmpty()) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        if (content == "script")
+            out.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$(pwd)\" > started.txt\n");
+        else if (content == "#! page")
+            out.write("#!/bin/sh\ntouch ran.txt\n<html><body>Sitoteca</body></html>\n");
+        else
+            out.write("<html><body>Sitoteca</body></html>\n");
+    }
+    if (!content.isEmpty()) {
+        QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteUser;
+        if (executable)
+            permissions |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+        QVERIFY(QFile::setPermissions(file, permissions));
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ":" + oldPath);
+    AbreFicheiro(file);
+    const QString report = expected == "program" ? site + "/started.txt" : opened;
+    const QByteArray seen = expected == "nothing" ? (QTest::qWait(500), QByteArray()) : waitForFile(report);
+    qputenv("PATH", oldPath);
+
+    if (expected == "opener")
+        QCOMPARE(seen, QByteArray("1\n" + file.toUtf8() + "\n" + site.toUtf8() + "\n"));
+    else if (expected == "program")
+        QCOMPARE(seen, QByteArray("0\n" + site.toUtf8() + "\n"));
+    QCOMPARE(QFile::exists(opened), expected == "opener");
+    QCOMPARE(QFile::exists(site + "/started.txt"), expected == "program");
+    QVERIFY(!QFile::exists(site + "/ran.txt"));
 }
 
 SITOTECA_TEST_MAIN(TestLauncher)

@@ -1,0 +1,30 @@
+// Opens the main window on the "Agenda.mdb" of the folder named on the
+// command line, as a new run of the program does, and prints the size of
+// the picture that WebScreen shows for the first card.
+
+#include "Image.h"
+#include "Sitoteca.h"
+#include "SoundOutput.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1])))
+        leaveProcess(2);
+    int status = 1;
+    {
+        Sitoteca window;
+        window.show();
+        QCoreApplication::processEvents();
+        if (const auto* image = window.findChild<Image*>(QStringLiteral("WebScreen"))) {
+            const QSize size = image->picture().size();
+            std::printf("%dx%d\n", size.width(), size.height());
+            status = 0;
+        }
+    }
+    leaveProcess(status);
+}
