@@ -22,4 +22,7 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void setShaping(bool on);
 };
