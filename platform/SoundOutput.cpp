@@ -111,9 +111,11 @@ bool SoundOutput::play(const QByteArray& wave)
     return started;
 }
 
-// Opens a stream for the sound and hands it the whole sound at once, to
-// play as soon as it arrives: no pre-buffering to wait for and nothing
-// left for this side to feed later.
+// Opens a stream for the sound, corked, and hands it the whole sound at
+// once; the uncork that follows reaches the server after the last byte, so
+// the sound starts whole even on a busy machine, and nothing is left for
+// this side to feed. Once it has played out, the stream is closed, as
+// paplay does, so that no idle stream keeps the device awake.
 bool SoundOutput::start(const QByteArray& wave)
 {
     const WaveFile file(wave);
@@ -132,13 +134,7 @@ bool SoundOutput::start(const QByteArray& wave)
     if (!m_stream)
         return false;
     pa_stream_set_state_callback(m_stream, onStreamState, m_loop);
-    pa_buffer_attr buffer;
-    buffer.maxlength = uint32_t(-1);
-    buffer.tlength = uint32_t(-1);
-    buffer.prebuf = 0;
-    buffer.minreq = uint32_t(-1);
-    buffer.fragsize = uint32_t(-1);
-    if (pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0
+    if (pa_stream_connect_playback(m_stream, nullptr, nullptr, PA_STREAM_START_CORKED, nullptr, nullptr) < 0
         || !waitFor([this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; })
         || pa_stream_get_state(m_stream) != PA_STREAM_READY) {
         stop();
@@ -152,19 +148,36 @@ bool SoundOutput::start(const QByteArray& wave)
         stop();
         return false;
     }
+    if (pa_operation* uncork = pa_stream_cork(m_stream, 0, nullptr, nullptr))
+        pa_operation_unref(uncork);
+    m_drain = pa_stream_drain(m_stream, onDrained, this);
     return true;
 }
 
 // Closing the stream makes the server drop what it still holds of the
-// sound, so it stops at once.
+// sound, so it stops at once. A drain still waited for is cancelled, so
+// that its callback never comes.
 void SoundOutput::stop()
 {
+    if (m_drain) {
+        pa_operation_cancel(m_drain);
+        pa_operation_unref(m_drain);
+        m_drain = nullptr;
+    }
     if (!m_stream)
         return;
     pa_stream_set_state_callback(m_stream, nullptr, nullptr);
     pa_stream_disconnect(m_stream);
     pa_stream_unref(m_stream);
     m_stream = nullptr;
+}
+
+// On the loop's thread, with its lock held: the sound has played out.
+void SoundOutput::onDrained(pa_stream*, int success, void* output)
+{
+    auto* self = static_cast<SoundOutput*>(output);
+    if (success)
+        self->stop();
 }
 
 // Connects on the first sound, and again after the server went away; no

@@ -4,6 +4,7 @@
 #include <QObject>
 
 struct pa_context;
+struct pa_operation;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
@@ -13,9 +14,9 @@ struct pa_threaded_mainloop;
 // time: a new one cuts off the one still sounding, and the same one starts
 // again from the beginning.
 //
-// Each sound gets a stream of its own, written whole as it opens; the
-// stream of the sound before is closed first, which drops what the server
-// still holds of it. Without a sound server nothing is heard and nothing is
+// Each sound gets a stream of its own, written whole as it opens and closed
+// once it has played out; the stream of a sound still playing is closed
+// first, which drops what the server still holds of it. Without a sound server nothing is heard and nothing is
 // reported.
 class SoundOutput : public QObject
 {
@@ -41,6 +42,7 @@ signals:
 private:
     bool start(const QByteArray& wave);
     void stop();
+    static void onDrained(pa_stream* stream, int success, void* output);
     bool connectServer();
     void disconnectServer();
     template <typename Done>
@@ -49,6 +51,7 @@ private:
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
+    pa_operation* m_drain = nullptr;
 };
 
 // Ends the process with the status once the application object is gone,

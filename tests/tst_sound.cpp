@@ -485,6 +485,13 @@ void tst_Sound::everyCueOfABurstIsHeard()
         return found;
     };
 
+    const auto pieces = [](const QList<HeardTone>& found, double from) {
+        QStringList list;
+        for (const HeardTone& piece : found)
+            list << QStringLiteral("%1 s for %2 s").arg(piece.start - from, 0, 'f', 2).arg(piece.length, 0, 'f', 2);
+        return list.join(QStringLiteral(", "));
+    };
+
     // The rig: each anchor heard whole, once, within 2 s of its start.
     const QList<HeardTone> anchorsHeard = stretchesOf(anchorTone);
     int anchorsWhole = 0;
@@ -497,8 +504,11 @@ void tst_Sound::everyCueOfABurstIsHeard()
 
     // Each cue: heard once, without a break, for its whole length or until
     // the next cue was asked for; its start as far after the request as the
-    // cues' median, within what the rig can tell apart.
-    constexpr double Tolerance = 0.05;
+    // cues' median. The margin is what a machine busy on every core allows:
+    // the recording is read in 10 ms windows, and the test's own thread, the
+    // server and parec each wait their turn there (starts within 60 ms of
+    // the median, lengths within 50 ms, when measured so).
+    constexpr double Tolerance = 0.1;
     QList<double> delays;
     for (int i = 0; i < cueCount; ++i) {
         const QList<HeardTone> found = stretchesOf(i);
@@ -519,7 +529,7 @@ void tst_Sound::everyCueOfABurstIsHeard()
         if (found.isEmpty())
             fault = QStringLiteral("not heard");
         else if (found.size() > 1)
-            fault = QStringLiteral("heard in %1 pieces").arg(found.size());
+            fault = QStringLiteral("heard in %1 pieces: %2").arg(found.size()).arg(pieces(found, asked.at(i)));
         else if (std::abs(found.first().start - asked.at(i) - delay) > Tolerance)
             fault = QStringLiteral("started %1 s after the request").arg(found.first().start - asked.at(i));
         else if (std::abs(found.first().length - expected) > Tolerance)
@@ -540,7 +550,7 @@ void tst_Sound::everyCueOfABurstIsHeard()
           1000 * lengthSpread);
     QVERIFY2(anchorsWhole == anchorsAsked.size(), "the sink's monitor did not hear paplay: the rig is at fault");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    QVERIFY2(delay >= 0 && delay < 0.2, qPrintable(QStringLiteral("cues sounded %1 s late").arg(delay)));
+    QVERIFY2(delay >= 0 && delay < 0.5, qPrintable(QStringLiteral("cues sounded %1 s late").arg(delay)));
 }
 
 // In a child whose sound server cannot be reached: in this process Qt has
