@@ -7,9 +7,6 @@
 
 #include <pulse/pulseaudio.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
 // The longest the window thread waits for the server to answer, when it
@@ -225,10 +222,4 @@ bool SoundOutput::waitFor(Done done)
         pa_threaded_mainloop_wait(m_loop);
     api->time_free(timer);
     return done();
-}
-
-void leaveProcess(int status)
-{
-    std::fflush(nullptr);
-    std::_Exit(status);
 }

@@ -53,7 +53,3 @@ private:
     pa_stream* m_stream = nullptr;
     pa_operation* m_drain = nullptr;
 };
-
-// Ends the process with the status once the application object is gone,
-// without the library clean-up that follows main(). Output is flushed first.
-[[noreturn]] void leaveProcess(int status);

@@ -18,7 +18,7 @@ int runApplication();
 
 } // namespace TestSupport
 
-// QTEST_MAIN, leaving the process as the program itself does.
+// QTEST_MAIN at 96 dpi, removing the test folders at the end.
 #define SITOTECA_TEST_MAIN(TestObject) \
     int main(int argc, char* argv[]) \
     { \
@@ -30,5 +30,5 @@ int runApplication();
             status = QTest::qExec(&test, argc, argv); \
         } \
         TestSupport::removeFolders(); \
-        leaveProcess(status); \
+        return status; \
     }
