@@ -452,12 +452,14 @@ void tst_Sound::everyCueOfABurstIsHeard()
     SinkRecorder recorder;
     if (!recorder.start(sink))
         QSKIP("parec could not record the null sink");
+    // Waits with the events running, so that the recording is read on.
     const auto playAnchor = [&anchor] {
         QProcess paplay;
         paplay.start(QStringLiteral("paplay"), {anchor.fileName()});
-        if (!paplay.waitForFinished(10000))
+        if (!QTest::qWaitFor([&paplay] { return paplay.state() == QProcess::NotRunning; }, 10000)) {
             paplay.kill();
-        paplay.waitForFinished();
+            paplay.waitForFinished();
+        }
     };
     QList<double> anchorsAsked;
     anchorsAsked << recorder.elapsed();
