@@ -54,8 +54,8 @@ void onDeadline(pa_mainloop_api*, pa_time_event*, const timeval*, void* deadline
     signalLoop(passed->loop);
 }
 
-// The bytes stay with the server's copy of the sound until the library is
-// done with them; the library calls this on its own thread.
+// The library calls this, on either thread, once it no longer needs the
+// bytes it was handed; the reference kept them alive until then.
 void releaseWave(void* wave)
 {
     delete static_cast<QByteArray*>(wave);
