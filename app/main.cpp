@@ -1,5 +1,4 @@
 #include "Sitoteca.h"
-#include "SoundOutput.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,5 +32,5 @@ int run(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    leaveProcess(run(argc, argv));
+    return run(argc, argv);
 }

@@ -1,17 +1,23 @@
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QList>
 #include <QObject>
 
-class QAudioFormat;
-class QAudioSink;
+struct pa_context;
+struct pa_operation;
+struct pa_stream;
+struct pa_threaded_mainloop;
 
-// Plays a whole WAVE file held in memory, without waiting for it to end and
-// without any default sound in its place: the stand-in for the system's
-// sound player. One sound at a time: a new one cuts off the one still
-// sounding, and the same one starts again from the beginning.
+// Plays a whole WAVE file held in memory through the desktop's sound server
+// (the PulseAudio protocol, which PipeWire serves too), without waiting for
+// it to end and without any default sound in its place. One sound at a
+// time: a new one cuts off the one still sounding, and the same one starts
+// again from the beginning.
+//
+// Each sound gets a stream of its own, written whole as it opens and closed
+// once it has played out; the stream of a sound still playing is closed
+// first, which drops what the server still holds of it. Without a sound server nothing is heard and nothing is
+// reported.
 class SoundOutput : public QObject
 {
     Q_OBJECT
@@ -24,8 +30,9 @@ public:
     static SoundOutput& instance();
 
     // Starts the sound and returns at once; false when it cannot start
-    // (bytes that are no playable WAVE file, no audio device). The samples
-    // are read from the very bytes given, not from a copy.
+    // (bytes that are no playable WAVE file, no sound server). The samples
+    // are read from the very bytes given, not from a copy, and those bytes
+    // are kept alive for as long as the server may still ask for them.
     bool play(const QByteArray& wave);
 
 signals:
@@ -35,17 +42,14 @@ signals:
 private:
     bool start(const QByteArray& wave);
     void stop();
-    QAudioSink* sinkFor(const QAudioFormat& format);
+    static void onDrained(pa_stream* stream, int success, void* output);
+    bool connectServer();
+    void disconnectServer();
+    template <typename Done>
+    bool waitFor(Done done);
 
-    QList<QAudioSink*> m_sinks;
-    QAudioSink* m_current = nullptr;
-    QByteArray m_wave;
-    QByteArray m_samples;
-    QBuffer m_buffer;
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
+    pa_operation* m_drain = nullptr;
 };
-
-// Ends the process with the status once the application object is gone,
-// without the library clean-up that follows main(): Qt 6.4 tears down its
-// PulseAudio connection there without the lock its own thread needs, and
-// now and then the process aborts on the way out. Output is flushed first.
-[[noreturn]] void leaveProcess(int status);

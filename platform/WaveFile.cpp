@@ -20,18 +20,9 @@ quint32 dword(const char* at)
     return qFromLittleEndian<quint32>(at);
 }
 
-QAudioFormat::SampleFormat sampleFormat(int bitsPerSample)
+bool playableBits(int bitsPerSample)
 {
-    switch (bitsPerSample) {
-    case 8:
-        return QAudioFormat::UInt8;
-    case 16:
-        return QAudioFormat::Int16;
-    case 32:
-        return QAudioFormat::Int32;
-    default:
-        return QAudioFormat::Unknown;
-    }
+    return bitsPerSample == 8 || bitsPerSample == 16 || bitsPerSample == 32;
 }
 
 } // namespace
@@ -68,7 +59,7 @@ WaveFile::WaveFile(const QByteArray& bytes)
         return;
 
     // A partial frame at the end cannot be played.
-    m_dataSize -= m_dataSize % m_format.bytesPerFrame();
+    m_dataSize -= m_dataSize % (m_channels * m_bitsPerSample / 8);
     m_valid = true;
 }
 
@@ -81,14 +72,13 @@ bool WaveFile::readFormat(const char* body, qint64 size)
     const int sampleRate = int(qMin<quint32>(dword(body + 4), INT_MAX));
     const int blockAlign = word(body + 12);
     const int bitsPerSample = word(body + 14);
-    const QAudioFormat::SampleFormat sample = sampleFormat(bitsPerSample);
-    if (formatTag != PcmFormatTag || channels < 1 || sampleRate < 1
-        || sample == QAudioFormat::Unknown || blockAlign != channels * bitsPerSample / 8)
+    if (formatTag != PcmFormatTag || channels < 1 || sampleRate < 1 || !playableBits(bitsPerSample)
+        || blockAlign != channels * bitsPerSample / 8)
         return false;
 
-    m_format.setSampleFormat(sample);
-    m_format.setChannelCount(channels);
-    m_format.setSampleRate(sampleRate);
+    m_channels = channels;
+    m_sampleRate = sampleRate;
+    m_bitsPerSample = bitsPerSample;
     m_formatChunkSize = int(size);
     return true;
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-multimedia-dev libgl-dev
+    qt6-base-dev libgl-dev libpulse-dev
     libsqlite3-dev sqlite3
     fonts-liberation xdg-utils
 )

@@ -23,7 +23,7 @@ void doubleClick(QWidget* target, QPoint at = {});
 
 } // namespace TestSupport
 
-// QTEST_MAIN, leaving the process as the program itself does.
+// QTEST_MAIN at 96 dpi, removing the test folders at the end.
 #define SITOTECA_TEST_MAIN(TestObject) \
     int main(int argc, char* argv[]) \
     { \
@@ -35,5 +35,5 @@ void doubleClick(QWidget* target, QPoint at = {});
             status = QTest::qExec(&test, argc, argv); \
         } \
         TestSupport::removeFolders(); \
-        leaveProcess(status); \
+        return status; \
     }

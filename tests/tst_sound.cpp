@@ -1,10 +1,12 @@
 #include "Forms.h"
+#include "SinkRecorder.h"
 #include "Sound.h"
 #include "SoundOutput.h"
 #include "TestSupport.h"
 #include "WaveFile.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -13,6 +15,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -50,14 +54,6 @@ QByteArray riff(const QByteArrayList& chunks)
     return chunk("RIFF", "WAVE" + chunks.join());
 }
 
-QList<qint16> samples(const QByteArray& pcm)
-{
-    QList<qint16> values(pcm.size() / 2);
-    for (qsizetype i = 0; i < values.size(); ++i)
-        values[i] = qFromLittleEndian<qint16>(pcm.constData() + 2 * i);
-    return values;
-}
-
 QList<qint16> samples(const QByteArray& wave, const WaveFile& file)
 {
     return samples(wave.mid(file.dataOffset(), file.dataSize()));
@@ -88,44 +84,6 @@ int peak(const QList<qint16>& values)
         top = qMax(top, std::abs(int(value)));
     return top;
 }
-
-// Records what the private PulseAudio server's null sink plays, through
-// its monitor, as 16-bit mono at 44,100 Hz.
-class SinkRecorder
-{
-public:
-    static constexpr int Rate = 44100;
-
-    bool start(const QString& sink)
-    {
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
-            m_recorded += m_process.readAllStandardOutput();
-        });
-        m_process.start(QStringLiteral("parec"),
-                        {QStringLiteral("--device=%1.monitor").arg(sink), QStringLiteral("--raw"),
-                         QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(Rate),
-                         QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-        // The monitor streams silence while nothing plays: once bytes come,
-        // the recording runs.
-        if (!m_process.waitForStarted() || !QTest::qWaitFor([this] { return !m_recorded.isEmpty(); }))
-            return false;
-        QTest::qWait(100);
-        m_recorded.clear();
-        return true;
-    }
-
-    QList<qint16> stop()
-    {
-        m_process.terminate();
-        m_process.waitForFinished();
-        m_recorded += m_process.readAllStandardOutput();
-        return samples(m_recorded);
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_recorded;
-};
 
 bool inChild()
 {
@@ -168,6 +126,36 @@ ChildRun runChild(const QString& program, const QStringList& arguments,
     return run;
 }
 
+// Runs the current recording case again in a child of its own, under a
+// PulseAudio server of its own: other suites running meanwhile play their
+// cues on the shared one.
+ChildRun runInOwnServer()
+{
+    const QString script = QStringLiteral(SITOTECA_SOURCE_DIR "/tests/pulse-null-sink.sh");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("SITOTECA_NULL_SINK"));
+    QString testCase = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        testCase += ':' + QString::fromLatin1(QTest::currentDataTag());
+    return runChild(QStringLiteral("bash"), {script, QCoreApplication::applicationFilePath(), testCase},
+                    environment);
+}
+
+// A steady sine at half the full scale, faded in and out over 3 ms.
+QByteArray toneWave(int frequency, int rate, double seconds)
+{
+    const int count = int(seconds * rate);
+    const int fade = rate * 3 / 1000;
+    QByteArray pcm(2 * count, '\0');
+    for (int i = 0; i < count; ++i) {
+        const int edge = std::min(i, count - 1 - i);
+        const double gain = edge < fade ? 0.25 - 0.25 * std::cos(M_PI * edge / fade) : 0.5;
+        const double value = gain * std::sin(2 * M_PI * frequency * i / rate);
+        qToLittleEndian<qint16>(qint16(std::lround(32767 * value)), pcm.data() + 2 * i);
+    }
+    return riff({chunk("fmt ", formatBody(1, 1, rate, 16, 2)), chunk("data", pcm)});
+}
+
 } // namespace
 
 class tst_Sound : public QObject
@@ -185,6 +173,7 @@ private slots:
     void pendingEventsRunInsideTocaSom();
     void soundReachesTheSink_data();
     void soundReachesTheSink();
+    void everyCueOfABurstIsHeard();
     void silentWithoutDevice();
 };
 
@@ -212,9 +201,9 @@ void tst_Sound::builtInCues()
     QCOMPARE(bytes.size(), fileSize);
     const WaveFile file(bytes);
     QVERIFY(file.isValid());
-    QCOMPARE(file.format().channelCount(), 1);
-    QCOMPARE(file.format().sampleFormat(), QAudioFormat::Int16);
-    QCOMPARE(file.format().sampleRate(), rate);
+    QCOMPARE(file.channels(), 1);
+    QCOMPARE(file.bitsPerSample(), 16);
+    QCOMPARE(file.sampleRate(), rate);
     QCOMPARE(file.formatChunkSize(), formatChunkSize);
     QCOMPARE(file.dataSize(), 2 * sampleCount);
 
@@ -377,8 +366,6 @@ void tst_Sound::soundReachesTheSink_data()
         << QList<int>{0, 250} << QList<int>{SomNavegacao, SomNavegacao} << 0.70 << 0.95;
 }
 
-// Each case records in a child of its own, under a PulseAudio server of
-// its own: other suites running meanwhile play their cues on the shared one.
 void tst_Sound::soundReachesTheSink()
 {
     QFETCH(QList<int>, delays);
@@ -387,13 +374,7 @@ void tst_Sound::soundReachesTheSink()
     QFETCH(double, longest);
 
     if (!inChild()) {
-        const QString script = QStringLiteral(SITOTECA_SOURCE_DIR "/tests/pulse-null-sink.sh");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("SITOTECA_NULL_SINK"));
-        const ChildRun child = runChild(QStringLiteral("bash"),
-                                        {script, QCoreApplication::applicationFilePath(),
-                                         QStringLiteral("soundReachesTheSink:") + QTest::currentDataTag()},
-                                        environment);
+        const ChildRun child = runInOwnServer();
         if (child.skipped)
             QSKIP(child.report.constData());
         QVERIFY2(child.passed, child.report.constData());
@@ -421,6 +402,157 @@ void tst_Sound::soundReachesTheSink()
     const double seconds = soundingSeconds(recorded, SinkRecorder::Rate);
     QVERIFY2(seconds >= shortest && seconds <= longest,
              qPrintable(QStringLiteral("sounded %1 s").arg(seconds)));
+}
+
+// A burst of cues from one process, as a user clicking on and on makes
+// them: short and long cues, gaps from 0.1 s to 3 s, many cutting off the
+// one still sounding. Each cue is a steady tone of its own pitch, so the
+// recording tells which cue sounds when. paplay plays a tone before and
+// after the burst: the sink's monitor hears it, or the rig itself is at
+// fault.
+void tst_Sound::everyCueOfABurstIsHeard()
+{
+    if (!inChild()) {
+        const ChildRun child = runInOwnServer();
+        if (child.skipped)
+            QSKIP(child.report.constData());
+        const qsizetype figure = child.report.indexOf("heard ");
+        if (figure >= 0)
+            qInfo().noquote() << child.report.mid(figure, child.report.indexOf('\n', figure) - figure);
+        QVERIFY2(child.passed, child.report.constData());
+        return;
+    }
+
+    const QString sink = qEnvironmentVariable("SITOTECA_NULL_SINK");
+    if (sink.isEmpty())
+        QSKIP("no PulseAudio server could be started");
+
+    // Milliseconds from each cue to the next; a cue of 0.25 s (44,100 Hz)
+    // and one of 0.6 s (22,050 Hz) take turns.
+    const QList<int> gaps{100, 150, 300, 3000, 200, 500, 1600, 120, 800, 2000,
+                          400, 1000, 250, 300, 1200, 100, 2500, 700, 150};
+    const int cueCount = int(gaps.size()) + 1;
+    QList<int> frequencies;
+    QList<double> lengths;
+    QList<QByteArray> waves;
+    for (int i = 0; i < cueCount; ++i) {
+        const bool isShort = i % 2 == 1;
+        frequencies << 500 + 100 * i;
+        lengths << (isShort ? 0.25 : 0.6);
+        waves << toneWave(frequencies.last(), isShort ? 44100 : 22050, lengths.last());
+    }
+    constexpr double AnchorLength = 0.3;
+    const int anchorTone = cueCount;
+    frequencies << 3000;
+    QFile anchor(TestSupport::freshFolder() + "/anchor.wav");
+    QVERIFY(anchor.open(QIODevice::WriteOnly));
+    anchor.write(toneWave(frequencies.last(), 44100, AnchorLength));
+    anchor.close();
+
+    SinkRecorder recorder;
+    if (!recorder.start(sink))
+        QSKIP("parec could not record the null sink");
+    // Waits with the events running, so that the recording is read on.
+    const auto playAnchor = [&anchor] {
+        QProcess paplay;
+        paplay.start(QStringLiteral("paplay"), {anchor.fileName()});
+        if (!QTest::qWaitFor([&paplay] { return paplay.state() == QProcess::NotRunning; }, 10000)) {
+            paplay.kill();
+            paplay.waitForFinished();
+        }
+    };
+    QList<double> anchorsAsked;
+    anchorsAsked << recorder.elapsed();
+    playAnchor();
+    QTest::qWait(300);
+    QList<double> asked;
+    for (int i = 0; i < cueCount; ++i) {
+        asked << recorder.elapsed();
+        QVERIFY(SoundOutput::instance().play(waves.at(i)));
+        if (i < gaps.size())
+            QTest::qWait(gaps.at(i));
+    }
+    QTest::qWait(1000);
+    anchorsAsked << recorder.elapsed();
+    playAnchor();
+    QTest::qWait(300);
+    const QList<HeardTone> heard = heardTones(recorder.stop(), SinkRecorder::Rate, frequencies);
+
+    const auto stretchesOf = [&heard](int tone) {
+        QList<HeardTone> found;
+        for (const HeardTone& stretch : heard) {
+            if (stretch.tone == tone)
+                found << stretch;
+        }
+        return found;
+    };
+
+    const auto pieces = [](const QList<HeardTone>& found, double from) {
+        QStringList list;
+        for (const HeardTone& piece : found)
+            list << QStringLiteral("%1 s for %2 s").arg(piece.start - from, 0, 'f', 2).arg(piece.length, 0, 'f', 2);
+        return list.join(QStringLiteral(", "));
+    };
+
+    // The rig: each anchor heard whole, once, within 2 s of its start.
+    const QList<HeardTone> anchorsHeard = stretchesOf(anchorTone);
+    int anchorsWhole = 0;
+    for (const HeardTone& stretch : anchorsHeard) {
+        for (double at : anchorsAsked) {
+            if (stretch.start > at && stretch.start < at + 2 && std::abs(stretch.length - AnchorLength) < 0.05)
+                ++anchorsWhole;
+        }
+    }
+
+    // Each cue: heard once, without a break, for its whole length or until
+    // the next cue was asked for; its start as far after the request as the
+    // cues' median. The margin is what a machine busy on every core allows:
+    // the recording is read in 10 ms windows, and the test's own thread, the
+    // server and parec each wait their turn there (starts within 60 ms of
+    // the median, lengths within 50 ms, when measured so).
+    constexpr double Tolerance = 0.1;
+    QList<double> delays;
+    for (int i = 0; i < cueCount; ++i) {
+        const QList<HeardTone> found = stretchesOf(i);
+        if (!found.isEmpty())
+            delays << found.first().start - asked.at(i);
+    }
+    std::sort(delays.begin(), delays.end());
+    const double delay = delays.isEmpty() ? 0 : delays.at(delays.size() / 2);
+    int whole = 0;
+    double startSpread = 0;
+    double lengthSpread = 0;
+    QStringList faults;
+    for (int i = 0; i < cueCount; ++i) {
+        const QList<HeardTone> found = stretchesOf(i);
+        const double expected = i + 1 < cueCount ? qMin(lengths.at(i), asked.at(i + 1) - asked.at(i))
+                                                 : lengths.at(i);
+        QString fault;
+        if (found.isEmpty())
+            fault = QStringLiteral("not heard");
+        else if (found.size() > 1)
+            fault = QStringLiteral("heard in %1 pieces: %2").arg(found.size()).arg(pieces(found, asked.at(i)));
+        else if (std::abs(found.first().start - asked.at(i) - delay) > Tolerance)
+            fault = QStringLiteral("started %1 s after the request").arg(found.first().start - asked.at(i));
+        else if (std::abs(found.first().length - expected) > Tolerance)
+            fault = QStringLiteral("sounded %1 s of %2 s").arg(found.first().length).arg(expected);
+        if (found.size() == 1) {
+            startSpread = qMax(startSpread, std::abs(found.first().start - asked.at(i) - delay));
+            lengthSpread = qMax(lengthSpread, std::abs(found.first().length - expected));
+        }
+        if (fault.isEmpty())
+            ++whole;
+        else
+            faults << QStringLiteral("cue %1 asked for at %2 s: %3").arg(i + 1).arg(asked.at(i), 0, 'f', 2).arg(fault);
+    }
+
+    qInfo("heard %d of %d cues whole and on time, %d of %d paplay anchors; cues sounded %.0f ms after "
+          "the request (median), starts within %.0f ms of it, lengths within %.0f ms",
+          whole, cueCount, anchorsWhole, int(anchorsAsked.size()), 1000 * delay, 1000 * startSpread,
+          1000 * lengthSpread);
+    QVERIFY2(anchorsWhole == anchorsAsked.size(), "the sink's monitor did not hear paplay: the rig is at fault");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY2(delay >= 0 && delay < 0.5, qPrintable(QStringLiteral("cues sounded %1 s late").arg(delay)));
 }
 
 // In a child whose sound server cannot be reached: in this process Qt has

@@ -4,7 +4,6 @@
 
 #include "Image.h"
 #include "Sitoteca.h"
-#include "SoundOutput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1])))
-        leaveProcess(2);
+        return 2;
     int status = 1;
     {
         Sitoteca window;
@@ -26,5 +25,5 @@ int main(int argc, char** argv)
             status = 0;
         }
     }
-    leaveProcess(status);
+    return status;
 }
