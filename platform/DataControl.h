@@ -47,6 +47,9 @@ public:
     // Opens the view on its first record. On failure one message box names
     // the file and what is wrong; the control then shows no record.
     bool open();
+    // Opens the view again when the last open found the file busy (another
+    // program writing); true when the view is open.
+    bool reopenIfBusy();
     // Stores what is pending (saying so when it cannot) and closes.
     void close();
     bool isOpen() const;
@@ -75,6 +78,7 @@ private:
     };
 
     QToolButton* makeArrow(const QString& name, bool towardsStart, bool toEnd);
+    bool arrowReady();
     void firstClicked();
     void previousClicked();
     void nextClicked();
@@ -84,7 +88,8 @@ private:
     void collectChanges();
     void leaveRefused();
     void updateArrows();
-    bool openFailed(const QString& reason);
+    bool openFailed(const QString& reason, int code);
+    void showStored();
     QString checkSchema();
 
     void show(Binding& binding, const QVariant& value);
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<Database> m_db;
     TableView* m_view = nullptr;
     bool m_closing = false;
+    bool m_busyAtOpen = false;
     bool m_arrowMove = false;
     bool m_refusalShown = false;
     bool m_refusalTrapped = false;

@@ -35,7 +35,7 @@ private:
     void Data1_Reposition();
     void BotNovo_Click();
     void BotConfirme_Click();
-    void GravaNovaFicha();
+    bool GravaNovaFicha();
     void BotPesquisa_Click();
     void TextPesquisaNomeSite_DblClick();
     void BotApaga_Click();
@@ -93,4 +93,6 @@ private:
     ListaImagens* SSPanelListaImagens;
 
     bool m_unloaded = false;
+    // Cards in Data1's view when "Novo Link" began adding.
+    qint32 m_cardsBeforeNew = 0;
 };

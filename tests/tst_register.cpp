@@ -445,48 +445,58 @@ void TestRegister::addRefused_data()
 {
     QTest::addColumn<QStringList>("cards");
     QTest::addColumn<QString>("name"); // "-": nothing entered at all
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("shown");
 
     const QStringList two{QStringLiteral("Alfa"), QStringLiteral("Beta")};
-    QTest::newRow("repeated name") << two << "Alfa" << "Site 2/2 " << "Beta";
-    QTest::newRow("name differing in letter case") << two << "aLFA" << "Site 2/2 " << "Beta";
-    QTest::newRow("empty name") << two << "" << "Site 2/2 " << "Beta";
-    QTest::newRow("confirm straight after new") << two << "-" << "Site 2/2 " << "Beta";
-    QTest::newRow("empty table, nothing entered") << QStringList() << "-" << "" << "";
+    QTest::newRow("repeated name") << two << "Alfa";
+    QTest::newRow("name differing in letter case") << two << "aLFA";
+    QTest::newRow("empty name") << two << "";
+    QTest::newRow("confirm straight after new") << two << "-";
+    QTest::newRow("empty table, nothing entered") << QStringList() << "-";
 }
 
+// "Insira novo nome." means it: the card stays being added, with all that
+// was typed, until a name the table takes is confirmed.
 void TestRegister::addRefused()
 {
     QFETCH(QStringList, cards);
     QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QString, shown);
 
     const QString path = AgendaFixture::make(cards);
     AgendaWindow agenda(path);
     agenda.click("BotNovo");
-    if (name != QLatin1String("-")) {
+    const bool typed = name != QLatin1String("-");
+    if (typed) {
         QTest::keyClicks(agenda.find("TextNomeSite"), name);
         QTest::keyClicks(agenda.find("TextEndWeb"), QStringLiteral("www.repetida.pt"));
         QTest::mouseClick(agenda.find("CheckBom"), Qt::LeftButton);
     }
+    const QString adding = agenda.caption();
+    {
+        BoxScript boxes({QStringLiteral("OK")});
+        agenda.click("BotConfirme");
+        QCOMPARE(boxes.texts(), QStringList{"Insira novo nome."});
+        QCOMPARE(boxes.titles(), QStringList{"Ficha repetida !"});
+        QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
+        QCOMPARE(boxes.seen.first().buttons, QStringList{"OK"});
+    }
+    QCOMPARE(buttonsShown(agenda), Adding);
+    QCOMPARE(agenda.names(), cards);
+    QCOMPARE(agenda.caption(), adding);
+    QCOMPARE(agenda.shown(), typed ? name : QString());
+    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), typed ? QStringLiteral("www.repetida.pt") : QString());
+    QCOMPARE(agenda.marks(), typed ? QStringLiteral("010") : QStringLiteral("000"));
+
+    typeInto(agenda.find("TextNomeSite"), QStringLiteral("Nome Novo"));
     BoxScript boxes({QStringLiteral("OK")});
     agenda.click("BotConfirme");
-    QCOMPARE(boxes.texts(), QStringList{"Insira novo nome."});
-    QCOMPARE(boxes.titles(), QStringList{"Ficha repetida !"});
-    QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.seen.first().buttons, QStringList{"OK"});
-
+    QCOMPARE(boxes.titles(), QStringList{"Nova ficha criada !"});
     QCOMPARE(buttonsShown(agenda), Browsing);
-    QCOMPARE(agenda.names(), cards);
-    QCOMPARE(agenda.stored(QStringLiteral("SELECT count(*) FROM Fichas WHERE EndWeb = 'www.repetida.pt' OR Bom <> 0")),
-             QStringList{"0"});
-    QCOMPARE(agenda.caption(), caption);
-    QCOMPARE(agenda.shown(), shown);
-    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(),
-             shown.isEmpty() ? QString() : QStringLiteral("www.%1.pt").arg(shown.toLower()));
-    QCOMPARE(agenda.marks(), QStringLiteral("000"));
+    QCOMPARE(agenda.names(), cards + QStringList{"Nome Novo"});
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT ifnull(EndWeb, '') || '|' || Bom FROM Fichas "
+                                          "WHERE NomeSite = 'Nome Novo'")),
+             QStringList{typed ? "www.repetida.pt|1" : "|0"});
+    QCOMPARE(agenda.caption(), QStringLiteral("Site %1/%1 ").arg(cards.size() + 1));
+    QCOMPARE(agenda.shown(), QStringLiteral("Nome Novo"));
 }
 
 // The second BotNovo stores the card begun by the first, as any move would.
