@@ -492,10 +492,13 @@ bool TableView::updateRecord()
         values << it.value();
         assignments << QStringLiteral("%1 = ?%2").arg(Database::quoted(m_columns.at(it.key()))).arg(values.size());
     }
+    // A field that already holds the new value loses nothing either.
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
         values << m_values.value(it.key());
-        unchanged << QStringLiteral("%1 IS ?%2 COLLATE BINARY").arg(Database::quoted(m_columns.at(it.key())))
-                         .arg(values.size());
+        unchanged << QStringLiteral("(%1 IS ?%2 COLLATE BINARY OR %1 IS ?%3 COLLATE BINARY)")
+                         .arg(Database::quoted(m_columns.at(it.key())))
+                         .arg(values.size())
+                         .arg(values.size() - m_edits.size());
     }
     values << rowid;
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3 AND %4")

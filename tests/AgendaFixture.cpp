@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <sqlite3.h>
@@ -116,6 +117,45 @@ QByteArray bytes(const QString& path)
 }
 
 } // namespace AgendaFixture
+
+FileLock::FileLock(const QString& path)
+{
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("cannot lock %s", qPrintable(path));
+    m_held = true;
+}
+
+FileLock::~FileLock()
+{
+    release();
+    sqlite3_close(m_db);
+}
+
+void FileLock::release()
+{
+    if (m_held)
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    m_held = false;
+}
+
+Immutable::Immutable(const QString& path)
+    : m_path(path)
+{
+    m_held = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+}
+
+Immutable::~Immutable()
+{
+    release();
+}
+
+void Immutable::release()
+{
+    if (m_held && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path}) != 0)
+        qFatal("cannot make %s changeable again", qPrintable(m_path));
+    m_held = false;
+}
 
 BoxAnswerer::BoxAnswerer(QObject* parent)
     : QObject(parent)

@@ -12,9 +12,12 @@
 #include "TextBox.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -115,6 +118,10 @@ private slots:
     void closedDuringCue();
     void marks_data();
     void marks();
+    void refusals_data();
+    void refusals();
+    void busyAtStartUp_data();
+    void busyAtStartUp();
 };
 
 void TestRegister::caption_data()
@@ -676,6 +683,201 @@ void TestRegister::marks()
     QCOMPARE(agenda.marks(), after);
     QCOMPARE(agenda.stored(QStringLiteral("SELECT Razoavel || Bom || Excelente FROM Fichas ORDER BY rowid")),
              (QStringList{after, "000"}));
+}
+
+// Each cause that makes the file refuse a card, on each way out of the
+// card: the box names the cause, the panel stays as it was with the card
+// and what was typed on screen, and the file is as before. Once the cause
+// is gone, the same way out stores the card, in its own place.
+void TestRegister::refusals_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("way"); // nextButton, BotNovo, BotConfirme, unload
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("said");
+
+    const struct {
+        const char* cause;
+        const char* said;
+        bool onNewCard;
+    } causes[] = {
+        {"empty name", "o campo «NomeSite» não pode ficar vazio", true},
+        {"another card's name in other letters", "já existe outra ficha com «%1»", true},
+        {"locked file", "ocupada por outro programa", true},
+        {"read-only file", "o ficheiro só permite leitura", true},
+        {"read-only folder", "só permite leitura, e a base de dados precisa de criar nela", true},
+        {"card deleted meanwhile", "outro programa apagou-o", false},
+        {"card changed meanwhile", "outro programa alterou esta ficha depois de ela ser mostrada", false},
+    };
+    for (const auto& cause : causes) {
+        for (const bool adding : {false, true}) {
+            if (adding && !cause.onNewCard)
+                continue;
+            QStringList ways{"nextButton", "BotNovo", "unload"};
+            if (adding)
+                ways.insert(2, QStringLiteral("BotConfirme"));
+            const bool name = QByteArray(cause.cause).contains("name");
+            for (const QString& way : std::as_const(ways)) {
+                QString title = NotStored;
+                QString said = QString::fromUtf8(cause.said);
+                said.replace(QLatin1String("%1"), adding ? QLatin1String("ALFA") : QLatin1String("BETA"));
+                if (way == QLatin1String("BotConfirme") && name) {
+                    title = QStringLiteral("Ficha repetida !");
+                    said = QStringLiteral("Insira novo nome.");
+                }
+                QTest::addRow("%s, %s, %s", cause.cause, adding ? "new card" : "shown card", qPrintable(way))
+                    << QString::fromUtf8(cause.cause) << adding << way << title << said;
+            }
+        }
+    }
+}
+
+void TestRegister::refusals()
+{
+    QFETCH(QString, cause);
+    QFETCH(bool, adding);
+    QFETCH(QString, way);
+    QFETCH(QString, title);
+    QFETCH(QString, said);
+
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString rows = QStringLiteral("SELECT NomeSite || '|' || ifnull(EndWeb, '') FROM Fichas ORDER BY rowid");
+    AgendaWindow agenda(path);
+    if (adding)
+        agenda.click("BotNovo");
+    QString name = adding ? QStringLiteral("Gama") : QStringLiteral("Alfa");
+    if (cause == QLatin1String("empty name"))
+        name.clear();
+    else if (cause.contains(QLatin1String("name")))
+        name = adding ? QStringLiteral("ALFA") : QStringLiteral("BETA");
+    auto* nome = agenda.find<TextBox>("TextNomeSite");
+    if (nome->text() != name) {
+        nome->selectAll();
+        QTest::keyClick(nome, Qt::Key_Delete);
+        QTest::keyClicks(nome, name);
+    }
+    typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.minha.pt"));
+
+    if (cause == QLatin1String("card deleted meanwhile"))
+        AgendaFixture::exec(path, QStringLiteral("DELETE FROM Fichas WHERE NomeSite = 'Alfa'"));
+    else if (cause == QLatin1String("card changed meanwhile"))
+        AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET EndWeb = 'www.outro.pt' WHERE NomeSite = 'Alfa'"));
+    QStringList before = agenda.stored(rows);
+    std::optional<FileLock> lock;
+    std::optional<Immutable> frozen;
+    if (cause == QLatin1String("locked file"))
+        lock.emplace(path);
+    else if (cause.startsWith(QLatin1String("read-only")))
+        frozen.emplace(cause.endsWith(QLatin1String("folder")) ? folder : path);
+    if (frozen && !frozen->held())
+        QSKIP("chattr +i is not available here");
+
+    const QString buttons = buttonsShown(agenda);
+    const auto leave = [&] {
+        if (way == QLatin1String("nextButton"))
+            agenda.arrow("nextButton");
+        else if (way == QLatin1String("unload"))
+            agenda.window()->close();
+        else
+            agenda.click(qPrintable(way));
+    };
+    {
+        BoxScript boxes;
+        leave();
+        QCOMPARE(boxes.titles(), QStringList{title});
+        const QString text = boxes.texts().first();
+        QVERIFY2(text.contains(said), qPrintable(text));
+        if (cause.endsWith(QLatin1String("folder")))
+            QVERIFY2(text.contains(QStringLiteral("«%1»").arg(folder)), qPrintable(text));
+    }
+    if (way == QLatin1String("unload")) {
+        // The window goes, and says what it could not store.
+        QVERIFY(agenda.window()->isHidden());
+        delete Despedida::instance();
+    } else {
+        QCOMPARE(buttonsShown(agenda), buttons);
+        QCOMPARE(agenda.shown(), name);
+        QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.minha.pt"));
+    }
+    lock.reset();
+    frozen.reset();
+    QCOMPARE(agenda.stored(rows), before);
+    QCOMPARE(agenda.stored(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    if (way == QLatin1String("unload") || cause == QLatin1String("card deleted meanwhile"))
+        return;
+
+    if (cause.contains(QLatin1String("name"))) {
+        name = adding ? QStringLiteral("Gama") : QStringLiteral("Alfa Nova");
+        typeInto(nome, name);
+    }
+    BoxScript boxes;
+    leave();
+    QCOMPARE(boxes.titles(), way == QLatin1String("BotConfirme") ? QStringList{"Nova ficha criada !"} : QStringList());
+    if (adding)
+        before << name + QStringLiteral("|www.minha.pt");
+    else
+        before.first() = name + QStringLiteral("|www.minha.pt");
+    QCOMPARE(agenda.stored(rows), before);
+}
+
+// Another program holds the file while the program starts: every use of
+// the panel tries again, and once the lock ends everything works.
+void TestRegister::busyAtStartUp_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::newRow("opening the panel") << "BotAgenda";
+    QTest::newRow("an arrow") << "nextButton";
+    QTest::newRow("Novo Link") << "BotNovo";
+    QTest::newRow("Pesquisa") << "BotPesquisa";
+}
+
+void TestRegister::busyAtStartUp()
+{
+    QFETCH(QString, use);
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    FileLock lock(path);
+    std::unique_ptr<AgendaWindow> agenda;
+    const auto perform = [&] {
+        if (use == QLatin1String("nextButton"))
+            agenda->arrow("nextButton");
+        else
+            agenda->click(qPrintable(use));
+    };
+    {
+        BoxScript boxes;
+        agenda = std::make_unique<AgendaWindow>(path, false);
+        agenda->click("BotAgenda");
+        if (use != QLatin1String("BotAgenda"))
+            perform();
+        const int tries = use == QLatin1String("BotAgenda") ? 2 : 3;
+        QCOMPARE(boxes.titles(), QStringList(tries, QStringLiteral("Base de dados inacessível")));
+        for (const QString& text : boxes.texts())
+            QVERIFY2(text.contains(QStringLiteral("ocupada por outro programa")), qPrintable(text));
+    }
+    QCOMPARE(buttonsShown(*agenda), Browsing);
+    QCOMPARE(agenda->caption(), QStringLiteral("Site"));
+
+    lock.release();
+    agenda->find<TextBox>("TextPesquisaNomeSite")->setText(QStringLiteral("Beta"));
+    BoxScript boxes({QStringLiteral("OK")});
+    perform();
+    if (use == QLatin1String("BotNovo")) {
+        QCOMPARE(buttonsShown(*agenda), Adding);
+        QTest::keyClicks(agenda->find("TextNomeSite"), QStringLiteral("Gama"));
+        agenda->click("BotConfirme");
+        QCOMPARE(boxes.titles(), QStringList{"Nova ficha criada !"});
+        QCOMPARE(agenda->names(), (QStringList{"Alfa", "Beta", "Gama"}));
+        QCOMPARE(agenda->caption(), QStringLiteral("Site 3/3 "));
+        return;
+    }
+    QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
+    const bool found = use == QLatin1String("BotPesquisa");
+    QCOMPARE(agenda->shown(), found ? QStringLiteral("Beta") : QStringLiteral("Alfa"));
+    QCOMPARE(agenda->caption(), found ? QStringLiteral("Site 2/2 ") : QStringLiteral("Site 1/2 "));
+    agenda->arrow("nextButton");
+    QCOMPARE(agenda->caption(), found ? QString() : QStringLiteral("Site 2/2 "));
 }
 
 SITOTECA_TEST_MAIN(TestRegister)
