@@ -341,8 +341,7 @@ void AgendaPanel::Data1_Reposition()
         const qint32 n = vista->RecordCount();
         const float p = vista->PercentPosition();
         const double v = n * (double(p) * 0.01) + 1;
-        // Half to even, as the original conversion rounds; the true place
-        // also above 32,767.
+        // Rounded half to even; the true place also above 32,767.
         const qint64 k = qint64(std::nearbyint(v));
         legenda = QStringLiteral("Site %1/%2 ").arg(k).arg(n);
     }

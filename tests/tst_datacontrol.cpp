@@ -100,6 +100,7 @@ private slots:
     void refusedAtUnloadSaysNotStored();
     void untouchedNewRecordDroppedAtUnload();
     void updateRecordRefusalIsTrappable();
+    void refusedNewRecordFollowsItsControls();
     void badFiles_data();
     void badFiles();
     void twoWindowsShareTheFile();
@@ -481,6 +482,27 @@ void TestDataControl::updateRecordRefusalIsTrappable()
     QCOMPARE(view->RecordCount(), 3);
     QVERIFY(boxes.texts.isEmpty());
     Q_UNUSED(path);
+}
+
+// What the controls show is what a refused new record offers next time: a
+// box emptied after the refusal is no longer its old value.
+void TestDataControl::refusedNewRecordFollowsItsControls()
+{
+    makeIn({QStringLiteral("alfa")});
+    CardForm form;
+    QVERIFY(form.data->open());
+    QVERIFY(form.data->Recordset()->AddNew());
+    form.name->setText(QStringLiteral("ALFA"));
+    form.web->setText(QStringLiteral("www.novo.pt"));
+    QVERIFY(!form.data->UpdateRecord());
+    QVERIFY(form.data->lastError().contains(QStringLiteral("«ALFA»")));
+    form.name->setText(QString());
+    BoxAnswerer boxes;
+    form.click("nextButton");
+    QCOMPARE(boxes.titles, QStringList{NotStored});
+    QVERIFY2(boxes.texts.first().contains(QStringLiteral("não pode ficar vazio")), qPrintable(boxes.texts.first()));
+    QVERIFY(form.data->Recordset()->isAdding());
+    QCOMPARE(form.web->text(), QStringLiteral("www.novo.pt"));
 }
 
 void TestDataControl::badFiles_data()

@@ -492,6 +492,13 @@ void TestRegister::addRefused()
     QCOMPARE(agenda.shown(), typed ? name : QString());
     QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), typed ? QStringLiteral("www.repetida.pt") : QString());
     QCOMPARE(agenda.marks(), typed ? QStringLiteral("010") : QStringLiteral("000"));
+    if (typed) {
+        // Novo Link cannot leave the refused card either, and says why.
+        BoxScript boxes;
+        agenda.click("BotNovo");
+        QCOMPARE(boxes.titles(), QStringList{NotStored});
+        QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.repetida.pt"));
+    }
 
     typeInto(agenda.find("TextNomeSite"), QStringLiteral("Nome Novo"));
     BoxScript boxes({QStringLiteral("OK")});
