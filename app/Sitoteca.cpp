@@ -152,14 +152,14 @@ void Sitoteca::Ofertas_Click()
 // Every way out: unload the main window, then show the farewell window.
 void Sitoteca::ImageSaida_Click()
 {
-    Unload();
-    Despedida::Mostra();
+    if (Unload())
+        Despedida::Mostra();
 }
 
 void Sitoteca::LabelSaida_Click()
 {
-    Unload();
-    Despedida::Mostra();
+    if (Unload())
+        Despedida::Mostra();
 }
 
 void Sitoteca::Form_Unload()
@@ -168,18 +168,23 @@ void Sitoteca::Form_Unload()
     Despedida::Mostra();
 }
 
-// Asked again while the unload is under way, it does nothing.
-void Sitoteca::Unload()
+// Asked again while the unload is under way, it does nothing. False when
+// the window stays: the user keeps a card the file refused.
+bool Sitoteca::Unload()
 {
-    if (m_unloading)
-        return;
-    close();
+    if (!m_unloading)
+        close();
+    return m_unloading;
 }
 
 void Sitoteca::closeEvent(QCloseEvent* event)
 {
     if (m_unloading) {
         event->accept();
+        return;
+    }
+    if (!SSPanelAgenda->canUnload()) {
+        event->ignore();
         return;
     }
     m_unloading = true;

@@ -173,19 +173,54 @@ void DataControl::close()
         return;
     }
     m_closing = true;
-    if (m_view->isAdding() || m_view->hasCurrent()) {
-        collectChanges();
-        // As on every way out, a new record nobody wrote into is dropped.
-        if (m_view->hasPendingChanges() && !m_view->Update())
-            MsgBox(QStringLiteral("Esta ficha não foi gravada: %1.\n\n"
-                                  "As alterações feitas nela perdem-se ao fechar a janela.")
-                       .arg(m_view->lastError()),
-                   MsgBoxStyle::Exclamation, NotStoredTitle);
-    }
+    if (!m_settledForClose)
+        storeAtClose(false);
     m_view->close();
     m_db->close();
     m_closing = false;
+    m_settledForClose = false;
     updateArrows();
+}
+
+bool DataControl::storeBeforeClose()
+{
+    if (!isOpen())
+        return true;
+    m_closing = true;
+    m_settledForClose = storeAtClose(true);
+    m_closing = false;
+    return m_settledForClose;
+}
+
+// Stores the card shown, or the one being added, as the window closes; a
+// new record nobody wrote into is dropped, as on every way out. When the
+// file refuses it, the user may keep the window (false): the card and its
+// edits stay on screen. Without asking, the loss is only said.
+bool DataControl::storeAtClose(bool ask)
+{
+    if (!m_view->isAdding() && !m_view->hasCurrent())
+        return true;
+    collectChanges();
+    if (!m_view->hasPendingChanges() || m_view->Update())
+        return true;
+    const QString reason = m_view->lastError();
+    if (!ask) {
+        MsgBox(QStringLiteral("Esta ficha não foi gravada: %1.\n\n"
+                              "As alterações feitas nela perdem-se ao fechar a janela.")
+                   .arg(reason),
+               MsgBoxStyle::Exclamation, NotStoredTitle);
+        return true;
+    }
+    if (!m_view->isAdding())
+        m_view->CancelUpdate();
+    if (m_view->lastErrorCode() == TableView::ChangedMeanwhile)
+        showStored();
+    return MsgBox(QStringLiteral("Esta ficha não foi gravada: %1.\n\n"
+                                 "Fechar na mesma, perdendo o que escreveu nela? "
+                                 "Com «Não» a ficha continua no ecrã, com as suas alterações.")
+                      .arg(reason),
+                  MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation + MsgBoxStyle::DefaultButton2, NotStoredTitle)
+        == MsgBoxAnswer::Yes;
 }
 
 bool DataControl::isOpen() const

@@ -50,6 +50,10 @@ public:
     // Opens the view again when the last open found the file busy (another
     // program writing); true when the view is open.
     bool reopenIfBusy();
+    // Before the window closes: stores what is pending; when the file
+    // refuses it, asks whether to close anyway. False: the user keeps the
+    // window, with the card and its edits.
+    bool storeBeforeClose();
     // Stores what is pending (saying so when it cannot) and closes.
     void close();
     bool isOpen() const;
@@ -88,6 +92,7 @@ private:
     void collectChanges();
     void leaveRefused();
     void updateArrows();
+    bool storeAtClose(bool ask);
     bool openFailed(const QString& reason, int code);
     void showStored();
     QString checkSchema();
@@ -108,6 +113,7 @@ private:
     TableView* m_view = nullptr;
     bool m_closing = false;
     bool m_busyAtOpen = false;
+    bool m_settledForClose = false;
     bool m_arrowMove = false;
     bool m_refusalShown = false;
     bool m_refusalTrapped = false;

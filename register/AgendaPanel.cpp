@@ -300,6 +300,11 @@ void AgendaPanel::Form_Load()
     Data1->open();
 }
 
+bool AgendaPanel::canUnload()
+{
+    return Data1->storeBeforeClose();
+}
+
 void AgendaPanel::Form_Unload()
 {
     m_unloaded = true;

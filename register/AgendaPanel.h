@@ -25,6 +25,9 @@ public:
 
     // Opens "Fichas"; the main window's load does this.
     void Form_Load();
+    // Before the main window unloads: false when the card cannot be stored
+    // and the user keeps the window to amend it.
+    bool canUnload();
     // Writes back the shown card as the main window unloads.
     void Form_Unload();
 

@@ -120,6 +120,7 @@ private slots:
     void marks();
     void refusals_data();
     void refusals();
+    void exitKeepsRefusedCard();
     void busyAtStartUp_data();
     void busyAtStartUp();
 };
@@ -694,8 +695,9 @@ void TestRegister::marks()
 
 // Each cause that makes the file refuse a card, on each way out of the
 // card: the box names the cause, the panel stays as it was with the card
-// and what was typed on screen, and the file is as before. Once the cause
-// is gone, the same way out stores the card, in its own place.
+// and what was typed on screen (at unload, when the user keeps the
+// window), and the file is as before. Once the cause is gone, the same way
+// out stores the card, in its own place.
 void TestRegister::refusals_data()
 {
     QTest::addColumn<QString>("cause");
@@ -782,38 +784,49 @@ void TestRegister::refusals()
         QSKIP("chattr +i is not available here");
 
     const QString buttons = buttonsShown(agenda);
+    const bool unload = way == QLatin1String("unload");
     const auto leave = [&] {
         if (way == QLatin1String("nextButton"))
             agenda.arrow("nextButton");
-        else if (way == QLatin1String("unload"))
+        else if (unload)
             agenda.window()->close();
         else
             agenda.click(qPrintable(way));
     };
     {
-        BoxScript boxes;
+        // At unload the user keeps the window.
+        BoxScript boxes({unload ? QStringLiteral("Não") : QStringLiteral("OK")});
         leave();
         QCOMPARE(boxes.titles(), QStringList{title});
         const QString text = boxes.texts().first();
         QVERIFY2(text.contains(said), qPrintable(text));
         if (cause.endsWith(QLatin1String("folder")))
             QVERIFY2(text.contains(QStringLiteral("«%1»").arg(folder)), qPrintable(text));
+        if (unload) {
+            QCOMPARE(boxes.seen.first().buttons, (QStringList{"Sim", "Não"}));
+            QCOMPARE(boxes.seen.first().defaultButton, QStringLiteral("Não"));
+        }
     }
-    if (way == QLatin1String("unload")) {
-        // The window goes, and says what it could not store.
-        QVERIFY(agenda.window()->isHidden());
-        delete Despedida::instance();
-    } else {
-        QCOMPARE(buttonsShown(agenda), buttons);
-        QCOMPARE(agenda.shown(), name);
-        QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.minha.pt"));
-    }
+    QVERIFY(agenda.window()->isVisible());
+    QCOMPARE(buttonsShown(agenda), buttons);
+    QCOMPARE(agenda.shown(), name);
+    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.minha.pt"));
     lock.reset();
     frozen.reset();
     QCOMPARE(agenda.stored(rows), before);
     QCOMPARE(agenda.stored(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
-    if (way == QLatin1String("unload") || cause == QLatin1String("card deleted meanwhile"))
+    if (cause == QLatin1String("card deleted meanwhile")) {
+        if (unload) {
+            // The card is gone for good: the user may still close, knowingly.
+            BoxScript boxes({QStringLiteral("Sim")});
+            leave();
+            QCOMPARE(boxes.titles(), QStringList{NotStored});
+            QVERIFY(agenda.window()->isHidden());
+            delete Despedida::instance();
+            QCOMPARE(agenda.stored(rows), before);
+        }
         return;
+    }
 
     if (cause.contains(QLatin1String("name"))) {
         name = adding ? QStringLiteral("Gama") : QStringLiteral("Alfa Nova");
@@ -827,6 +840,43 @@ void TestRegister::refusals()
     else
         before.first() = name + QStringLiteral("|www.minha.pt");
     QCOMPARE(agenda.stored(rows), before);
+    if (unload) {
+        QVERIFY(agenda.window()->isHidden());
+        delete Despedida::instance();
+    }
+}
+
+// "SAIDA" with a card the file refuses: the user keeps the main window and
+// no farewell shows; or leaves knowingly, and the file keeps the card as
+// it was.
+void TestRegister::exitKeepsRefusedCard()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    AgendaWindow agenda(path);
+    typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.minha.pt"));
+    auto* nome = agenda.find<TextBox>("TextNomeSite");
+    nome->selectAll();
+    QTest::keyClick(nome, Qt::Key_Delete);
+    agenda.click("BotFecha");
+    {
+        BoxScript boxes({QStringLiteral("Não")});
+        agenda.click("ImageSaida");
+        QCOMPARE(boxes.titles(), QStringList{NotStored});
+    }
+    QVERIFY(agenda.window()->isVisible());
+    QVERIFY(!Despedida::instance());
+    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.minha.pt"));
+    {
+        BoxScript boxes({QStringLiteral("Sim")});
+        agenda.click("LabelSaida");
+        QCOMPARE(boxes.titles(), QStringList{NotStored});
+    }
+    QVERIFY(agenda.window()->isHidden());
+    QVERIFY(Despedida::instance());
+    delete Despedida::instance();
+    QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta"}));
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT EndWeb FROM Fichas WHERE NomeSite = 'Alfa'")),
+             QStringList{"www.alfa.pt"});
 }
 
 // Another program holds the file while the program starts: every use of
