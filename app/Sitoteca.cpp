@@ -188,8 +188,8 @@ void Sitoteca::closeEvent(QCloseEvent* event)
         return;
     }
     m_unloading = true;
-    // The timers go with the window: none ticks again, not even while a
-    // box about an unsaved card is up.
+    // The timers go with the window: none ticks again once the unload has
+    // begun.
     TimerHora->stop();
     m_showcase->TimerApresentaObras->stop();
     m_showcase->TimerMoveSlogan->stop();

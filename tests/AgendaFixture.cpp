@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -155,6 +156,39 @@ void Immutable::release()
     if (m_held && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path}) != 0)
         qFatal("cannot make %s changeable again", qPrintable(m_path));
     m_held = false;
+}
+
+SmallDisk::SmallDisk()
+    : m_folder(TestSupport::freshFolder())
+{
+    m_held = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                          QStringLiteral("-o"), QStringLiteral("size=1m"),
+                                                          QStringLiteral("tmpfs"), m_folder})
+        == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (!m_held)
+        return;
+    if (QDir::currentPath().startsWith(m_folder))
+        QDir::setCurrent(QDir::tempPath());
+    QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
+}
+
+void SmallDisk::fill()
+{
+    QFile filler(m_folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly))
+        qFatal("cannot make a filler in %s", qPrintable(m_folder));
+    const QByteArray block(4096, '\0');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+}
+
+void SmallDisk::empty()
+{
+    QFile::remove(m_folder + QStringLiteral("/filler"));
 }
 
 BoxAnswerer::BoxAnswerer(QObject* parent)

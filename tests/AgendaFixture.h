@@ -60,6 +60,28 @@ private:
     bool m_held = false;
 };
 
+// A small file system of its own (tmpfs, 1 MiB) on a fresh folder, which a
+// test fills up to make the disk full. held() is false where mounting is
+// not allowed (not root); the test then skips. Unmounted at the end, after
+// the current folder has left it.
+class SmallDisk
+{
+public:
+    SmallDisk();
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool held() const { return m_held; }
+    QString folder() const { return m_folder; }
+    // Writes a filler file until no room is left; empty() removes it.
+    void fill();
+    void empty();
+
+private:
+    QString m_folder;
+    bool m_held = false;
+};
+
 // Answers every message box that opens while it lives, pressing its default
 // button, and keeps the titles and texts it saw.
 class BoxAnswerer : public QObject

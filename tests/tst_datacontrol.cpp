@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 const QString NotStored = QStringLiteral("Ficha não gravada");
@@ -516,6 +518,10 @@ void TestDataControl::badFiles_data()
     QTest::newRow("field missing") << "field" << "falta o campo «Screenshot» na tabela «Fichas»";
     QTest::newRow("index missing") << "index" << "falta o índice «PrimaryKey» da tabela «Fichas»";
     QTest::newRow("read-only") << "readonly" << "o ficheiro só permite leitura";
+    QTest::newRow("immutable file") << "immutable" << "o ficheiro só permite leitura";
+    QTest::newRow("read-only folder") << "folder" << "só permite leitura, e a base de dados precisa de criar nela";
+    QTest::newRow("immutable folder") << "immutable folder"
+                                      << "só permite leitura, e a base de dados precisa de criar nela";
     QTest::newRow("corrupt") << "corrupt" << "o ficheiro está danificado";
 }
 
@@ -540,6 +546,9 @@ void TestDataControl::badFiles()
         AgendaFixture::exec(path, QStringLiteral("DROP INDEX PrimaryKey"));
     } else if (kind == QLatin1String("readonly")) {
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QFile::setPermissions(QFileInfo(path).absolutePath(),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     } else if (kind == QLatin1String("corrupt")) {
         AgendaFixture::exec(path, QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
@@ -549,6 +558,12 @@ void TestDataControl::badFiles()
         QVERIFY(file.seek(4096 * 3));
         file.write(QByteArray(4096 * 6, '\x5a'));
     }
+    // Root ignores the mode bits; the immutable attribute stops it too.
+    std::optional<Immutable> frozen;
+    if (kind.startsWith(QLatin1String("immutable")))
+        frozen.emplace(kind.endsWith(QLatin1String("folder")) ? QFileInfo(path).absolutePath() : path);
+    if (frozen && !frozen->held())
+        QSKIP("chattr +i is not available here");
     const QByteArray before = AgendaFixture::bytes(path);
 
     CardForm form;
@@ -559,6 +574,8 @@ void TestDataControl::badFiles()
         QVERIFY(!form.data->open());
         QCOMPARE(boxes.titles, QStringList{Unusable});
         const QString text = boxes.texts.first();
+        if (kind.endsWith(QLatin1String("folder")))
+            QVERIFY2(text.contains(QStringLiteral("«%1»").arg(QDir::currentPath())), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("«Agenda.mdb»")) && text.contains(reason)
                      && text.contains(QDir::current().absoluteFilePath(QStringLiteral("Agenda.mdb"))),
                  qPrintable(text));

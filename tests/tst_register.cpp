@@ -716,6 +716,7 @@ void TestRegister::refusals_data()
         {"locked file", "ocupada por outro programa", true},
         {"read-only file", "o ficheiro só permite leitura", true},
         {"read-only folder", "só permite leitura, e a base de dados precisa de criar nela", true},
+        {"full disk", "o disco está cheio", true},
         {"card deleted meanwhile", "outro programa apagou-o", false},
         {"card changed meanwhile", "outro programa alterou esta ficha depois de ela ser mostrada", false},
     };
@@ -750,7 +751,16 @@ void TestRegister::refusals()
     QFETCH(QString, title);
     QFETCH(QString, said);
 
-    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    std::optional<SmallDisk> disk;
+    if (cause == QLatin1String("full disk")) {
+        disk.emplace();
+        if (!disk->held())
+            QSKIP("mounting a small file system needs root");
+        const QString moved = disk->folder() + QStringLiteral("/Agenda.mdb");
+        QVERIFY(QFile::copy(path, moved));
+        path = moved;
+    }
     const QString folder = QFileInfo(path).absolutePath();
     const QString rows = QStringLiteral("SELECT NomeSite || '|' || ifnull(EndWeb, '') FROM Fichas ORDER BY rowid");
     AgendaWindow agenda(path);
@@ -782,6 +792,8 @@ void TestRegister::refusals()
         frozen.emplace(cause.endsWith(QLatin1String("folder")) ? folder : path);
     if (frozen && !frozen->held())
         QSKIP("chattr +i is not available here");
+    if (disk)
+        disk->fill();
 
     const QString buttons = buttonsShown(agenda);
     const bool unload = way == QLatin1String("unload");
@@ -813,6 +825,8 @@ void TestRegister::refusals()
     QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.minha.pt"));
     lock.reset();
     frozen.reset();
+    if (disk)
+        disk->empty();
     QCOMPARE(agenda.stored(rows), before);
     QCOMPARE(agenda.stored(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
     if (cause == QLatin1String("card deleted meanwhile")) {
