@@ -146,7 +146,6 @@ void DataControl::requireIndex(const QString& name)
 bool DataControl::open()
 {
     close();
-    m_busyAtOpen = false;
     const QString path = QDir::current().absoluteFilePath(m_databaseName);
     if (!m_db->open(path))
         return openFailed(m_db->lastError(), m_db->lastCode());

@@ -399,9 +399,10 @@ bool AgendaPanel::GravaNovaFicha()
         if (vista->valuesRefused())
             MsgBox(QStringLiteral("Insira novo nome."), 48, QStringLiteral("Ficha repetida !"));
         else
-            MsgBox(QStringLiteral("A nova ficha não foi gravada: %1.\n\n"
-                                  "A ficha continua no ecrã, com o que escreveu nela.")
-                       .arg(Data1->lastError()),
+            MsgBox((adding ? QStringLiteral("A nova ficha não foi gravada: %1.") // the arrows left it before
+                           : QStringLiteral("As alterações desta ficha não foram gravadas: %1."))
+                           .arg(Data1->lastError())
+                       + QStringLiteral("\n\nA ficha continua no ecrã, com o que escreveu nela."),
                    48, QStringLiteral("Ficha não gravada"));
         return false;
     }

@@ -3,6 +3,7 @@
 #include "CheckBox.h"
 #include "DataControl.h"
 #include "Despedida.h"
+#include "Forms.h"
 #include "PictureButton.h"
 #include "Seleccoes.h"
 #include "Sitoteca.h"
@@ -114,6 +115,7 @@ private slots:
     void untouchedNewCardIsDropped_data();
     void untouchedNewCardIsDropped();
     void arrowsWhileAdding();
+    void confirmAfterTheBlankNewCardWasLeft();
     void closedDuringCue_data();
     void closedDuringCue();
     void marks_data();
@@ -632,6 +634,27 @@ void TestRegister::arrowsWhileAdding()
     QCOMPARE(agenda.caption(), QStringLiteral("Site 3/3 "));
     QCOMPARE(agenda.shown(), QStringLiteral("Gama"));
     QCOMPARE(buttonsShown(agenda), Browsing);
+}
+
+// An arrow dropped the new card nobody wrote into: Confirme then stores
+// the card shown, but reports no new card.
+void TestRegister::confirmAfterTheBlankNewCardWasLeft()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    AgendaWindow agenda(path);
+    agenda.click("BotNovo");
+    agenda.arrow("nextButton");
+    QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
+    typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.beta-nova.pt"));
+    BoxScript boxes({QStringLiteral("OK")});
+    agenda.click("BotConfirme");
+    QCOMPARE(boxes.titles(), QStringList{Forms::AppTitle});
+    QVERIFY2(boxes.texts().first().contains(QStringLiteral("Nenhuma ficha nova foi criada")),
+             qPrintable(boxes.texts().first()));
+    QCOMPARE(buttonsShown(agenda), Browsing);
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT NomeSite || '|' || EndWeb FROM Fichas ORDER BY rowid")),
+             (QStringList{"Alfa|www.alfa.pt", "Beta|www.beta-nova.pt"}));
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 2/2 "));
 }
 
 void TestRegister::marks_data()
