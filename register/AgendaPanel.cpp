@@ -399,7 +399,7 @@ bool AgendaPanel::GravaNovaFicha()
         if (vista->valuesRefused())
             MsgBox(QStringLiteral("Insira novo nome."), 48, QStringLiteral("Ficha repetida !"));
         else
-            MsgBox((adding ? QStringLiteral("A nova ficha não foi gravada: %1.") // the arrows left it before
+            MsgBox((adding ? QStringLiteral("A nova ficha não foi gravada: %1.")
                            : QStringLiteral("As alterações desta ficha não foram gravadas: %1."))
                            .arg(Data1->lastError())
                        + QStringLiteral("\n\nA ficha continua no ecrã, com o que escreveu nela."),

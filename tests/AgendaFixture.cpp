@@ -122,7 +122,7 @@ QByteArray bytes(const QString& path)
 FileLock::FileLock(const QString& path)
 {
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
-        || sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        || sqlite3_exec(m_db, "BEGIN EXCLUSIVE; CREATE TABLE Bloqueio (x)", nullptr, nullptr, nullptr) != SQLITE_OK)
         qFatal("cannot lock %s", qPrintable(path));
     m_held = true;
 }
@@ -136,7 +136,7 @@ FileLock::~FileLock()
 void FileLock::release()
 {
     if (m_held)
-        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_held = false;
 }
 

@@ -25,8 +25,9 @@ QByteArray bytes(const QString& path);
 
 } // namespace AgendaFixture
 
-// Another program's connection holding the write lock on a file until
-// release() or the end of its life.
+// Another program's connection holding the write lock on a file, with a
+// write under way so that nobody else may even read, until release() or
+// the end of its life; the write is rolled back.
 class FileLock
 {
 public:

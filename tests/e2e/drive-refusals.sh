@@ -10,12 +10,16 @@ ARTEFACTS=$2
 cd "$WORK"
 
 PID=
+HOLDER=
 stop() {
-    if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then
-        kill "$PID"
-        wait "$PID" 2>/dev/null || true
-    fi
+    for pid in $PID $HOLDER; do
+        if kill -0 "$pid" 2>/dev/null; then
+            kill "$pid"
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
     PID=
+    HOLDER=
 }
 trap 'status=$?; stop; exit $status' EXIT
 trap 'echo "drive-refusals.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
@@ -74,6 +78,10 @@ answer() {
 start() {
     ./sitoteca > "$ARTEFACTS/refusals-$1.log" 2>&1 &
     PID=$!
+    open_sites
+}
+
+open_sites() {
     local main
     main=$(window_of "Sitoteca - uma")
     read -r MX MY < <(origin_of "$main")
@@ -148,4 +156,46 @@ card2=$(sql "SELECT EndWeb || ' ' || Email FROM Fichas WHERE rowid = 2")
 [ "$(sql "PRAGMA integrity_check")" = "ok" ] || fail "integrity check"
 stop
 echo "card changed meanwhile: nothing overwritten"
-echo "2 passed, 0 failed"
+
+# 3. Another program (sqlite3, fed through a pipe) holds the write lock
+# while the program starts, and lets it go later.
+mkfifo "$WORK/hold"
+# The holder inherits none of this script's traps: its pid is sqlite3's.
+(trap - EXIT ERR; exec sqlite3 "$WORK/Agenda.mdb" < "$WORK/hold") &
+HOLDER=$!
+exec 3> "$WORK/hold"
+# A write inside the transaction: from then on nobody else may even read.
+echo "BEGIN EXCLUSIVE; CREATE TABLE Bloqueio (x);" >&3
+for _ in $(seq 1 50); do
+    sqlite3 "$WORK/Agenda.mdb" "SELECT 1" >/dev/null 2>&1 || break
+    sleep 0.1
+done
+count=$(($(sql "SELECT count(*) FROM Fichas" 2>/dev/null || echo 5)))
+./sitoteca > "$ARTEFACTS/refusals-busy-at-start.log" 2>&1 &
+PID=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name "Base de dados inacess" | head -1 || true)
+[ -n "$box" ] || fail "no box for the file held at start-up"
+import -window root "$ARTEFACTS/refusals-busy-at-start.png"
+answer "$box"
+echo "ROLLBACK;" >&3
+exec 3>&-
+for _ in $(seq 1 50); do
+    kill -0 "$HOLDER" 2>/dev/null || break
+    sleep 0.1
+done
+echo "lock released"
+count=$(sql "SELECT count(*) FROM Fichas")
+# Once the lock is gone: "Sites", "Novo Link", a name, "Confirme".
+open_sites
+novo_link
+name_box
+xdotool type --delay 30 "Depois do Bloqueio"
+confirme
+box=$(box_up "Nova ficha criada")
+[ -n "$box" ] || fail "no new card after the lock ended"
+answer "$box"
+[ "$(sql "SELECT count(*) FROM Fichas WHERE NomeSite = 'Depois do Bloqueio'")" = 1 ] || fail "the card typed is not stored"
+[ "$(sql "SELECT count(*) FROM Fichas")" = $((count + 1)) ] || fail "the number of cards"
+stop
+echo "file busy at start-up: works once the lock ends"
+echo "3 passed, 0 failed"

@@ -5,7 +5,9 @@
 #     renames no card and creates none;
 #  2. another program (sqlite3) changes the shown card: the program's
 #     write-back of the same field is refused and overwrites nothing; a
-#     change of another field is kept beside the program's own.
+#     change of another field is kept beside the program's own;
+#  3. sqlite3 holds the write lock while the program starts: once it lets
+#     go, "Novo Link" and "Confirme" store the card typed.
 #
 #   refusals.sh DIST_FOLDER ARTEFACT_FOLDER
 set -euo pipefail
