@@ -161,12 +161,17 @@ bool DataControl::reopenIfBusy()
 {
     if (isOpen())
         return true;
-    return m_busyAtOpen && open();
+    if (m_busyAtOpen)
+        return open();
+    if (!m_openFailure.isEmpty())
+        MsgBox(m_openFailure, MsgBoxStyle::Critical, OpenFailedTitle);
+    return false;
 }
 
 void DataControl::close()
 {
     m_busyAtOpen = false;
+    m_openFailure.clear();
     if (!isOpen()) {
         updateArrows();
         return;
@@ -427,9 +432,9 @@ bool DataControl::openFailed(const QString& reason, int code)
     m_view->close();
     m_db->close();
     updateArrows();
-    MsgBox(QStringLiteral("Não é possível usar a base de dados «%1»: %2.\n\nFicheiro: %3")
-               .arg(m_databaseName, reason, QDir::current().absoluteFilePath(m_databaseName)),
-           MsgBoxStyle::Critical, OpenFailedTitle);
+    m_openFailure = QStringLiteral("Não é possível usar a base de dados «%1»: %2.\n\nFicheiro: %3")
+                        .arg(m_databaseName, reason, QDir::current().absoluteFilePath(m_databaseName));
+    MsgBox(m_openFailure, MsgBoxStyle::Critical, OpenFailedTitle);
     return false;
 }
 

@@ -48,7 +48,8 @@ public:
     // the file and what is wrong; the control then shows no record.
     bool open();
     // Opens the view again when the last open found the file busy (another
-    // program writing); true when the view is open.
+    // program writing); true when the view is open. A view that stays
+    // closed for another cause says it once more.
     bool reopenIfBusy();
     // Before the window closes: stores what is pending; when the file
     // refuses it, asks whether to close anyway. False: the user keeps the
@@ -113,6 +114,7 @@ private:
     TableView* m_view = nullptr;
     bool m_closing = false;
     bool m_busyAtOpen = false;
+    QString m_openFailure;
     bool m_settledForClose = false;
     bool m_arrowMove = false;
     bool m_refusalShown = false;

@@ -423,7 +423,7 @@ void AgendaPanel::BotPesquisa_Click()
 {
     if (!playCue(SomBotao))
         return;
-    // A file that was busy is tried again; one still busy has been reported.
+    // A file that was busy is tried again; one still unusable is reported.
     if (!Data1->reopenIfBusy())
         return;
     const QString chave = TextPesquisaNomeSite->text();

@@ -593,6 +593,14 @@ void TestDataControl::badFiles()
     QCOMPARE(view->RecordCount(), 0);
     QVERIFY(!form.data->Refresh());
     QVERIFY(!form.data->UpdateRecord());
+    QCOMPARE(repositions.size(), 0);
+    QVERIFY(quiet.texts.isEmpty());
+    // A use that would open the view again hears the cause once more.
+    QVERIFY(!form.data->reopenIfBusy());
+    QCOMPARE(quiet.titles, QStringList{Unusable});
+    QVERIFY(quiet.texts.first().contains(reason));
+    quiet.titles.clear();
+    quiet.texts.clear();
     form.data->close();
     QCOMPARE(repositions.size(), 0);
     QVERIFY(quiet.texts.isEmpty());
