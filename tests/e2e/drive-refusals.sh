@@ -170,8 +170,8 @@ for _ in $(seq 1 50); do
     sqlite3 "$WORK/Agenda.mdb" "SELECT 1" >/dev/null 2>&1 || break
     sleep 0.1
 done
-count=$(($(sql "SELECT count(*) FROM Fichas" 2>/dev/null || echo 5)))
-./sitoteca > "$ARTEFACTS/refusals-busy-at-start.log" 2>&1 &
+# Without the pipe's end: sqlite3 must see it close.
+./sitoteca > "$ARTEFACTS/refusals-busy-at-start.log" 2>&1 3>&- &
 PID=$!
 box=$(timeout 20 xdotool search --sync --onlyvisible --name "Base de dados inacess" | head -1 || true)
 [ -n "$box" ] || fail "no box for the file held at start-up"
@@ -179,11 +179,8 @@ import -window root "$ARTEFACTS/refusals-busy-at-start.png"
 answer "$box"
 echo "ROLLBACK;" >&3
 exec 3>&-
-for _ in $(seq 1 50); do
-    kill -0 "$HOLDER" 2>/dev/null || break
-    sleep 0.1
-done
-echo "lock released"
+wait "$HOLDER" || true
+HOLDER=
 count=$(sql "SELECT count(*) FROM Fichas")
 # Once the lock is gone: "Sites", "Novo Link", a name, "Confirme".
 open_sites
