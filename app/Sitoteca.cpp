@@ -152,14 +152,14 @@ void Sitoteca::Ofertas_Click()
 // Every way out: unload the main window, then show the farewell window.
 void Sitoteca::ImageSaida_Click()
 {
-    Unload();
-    Despedida::Mostra();
+    if (Unload())
+        Despedida::Mostra();
 }
 
 void Sitoteca::LabelSaida_Click()
 {
-    Unload();
-    Despedida::Mostra();
+    if (Unload())
+        Despedida::Mostra();
 }
 
 void Sitoteca::Form_Unload()
@@ -168,12 +168,13 @@ void Sitoteca::Form_Unload()
     Despedida::Mostra();
 }
 
-// Asked again while the unload is under way, it does nothing.
-void Sitoteca::Unload()
+// Asked again while the unload is under way, it does nothing. False when
+// the window stays: the user keeps a card the file refused.
+bool Sitoteca::Unload()
 {
-    if (m_unloading)
-        return;
-    close();
+    if (!m_unloading)
+        close();
+    return m_unloading;
 }
 
 void Sitoteca::closeEvent(QCloseEvent* event)
@@ -182,9 +183,13 @@ void Sitoteca::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    if (!SSPanelAgenda->canUnload()) {
+        event->ignore();
+        return;
+    }
     m_unloading = true;
-    // The timers go with the window: none ticks again, not even while a
-    // box about an unsaved card is up.
+    // The timers go with the window: none ticks again once the unload has
+    // begun.
     TimerHora->stop();
     m_showcase->TimerApresentaObras->stop();
     m_showcase->TimerMoveSlogan->stop();

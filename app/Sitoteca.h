@@ -31,7 +31,7 @@ private:
     void ImageSaida_Click();
     void LabelSaida_Click();
     void Ofertas_Click();
-    void Unload();
+    bool Unload();
     void TimerHora_Timer();
 
     void buildHomeScreen();

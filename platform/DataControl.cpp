@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSet>
+#include <QTimer>
 #include <QToolButton>
+#include <sqlite3.h>
 
 namespace {
 
@@ -159,35 +161,85 @@ bool DataControl::open()
     close();
     const QString path = QDir::current().absoluteFilePath(m_databaseName);
     if (!m_db->open(path))
-        return openFailed(m_db->lastError());
+        return openFailed(m_db->lastError(), m_db->lastCode());
     const QString missing = checkSchema();
     if (!missing.isEmpty())
-        return openFailed(missing);
+        return openFailed(missing, m_db->lastCode());
     if (!upgrade())
-        return openFailed(m_db->lastError());
+        return openFailed(m_db->lastError(), m_db->lastCode());
     if (!m_view->open(m_db.get(), m_recordSource))
-        return openFailed(m_view->lastError());
+        return openFailed(m_view->lastError(), m_view->lastErrorCode());
     return true;
+}
+
+bool DataControl::reopenIfBusy()
+{
+    if (isOpen())
+        return true;
+    if (m_busyAtOpen)
+        return open();
+    if (!m_openFailure.isEmpty())
+        MsgBox(m_openFailure, MsgBoxStyle::Critical, OpenFailedTitle);
+    return false;
 }
 
 void DataControl::close()
 {
-    if (!isOpen())
+    m_busyAtOpen = false;
+    m_openFailure.clear();
+    if (!isOpen()) {
+        updateArrows();
         return;
-    m_closing = true;
-    if (m_view->isAdding() || m_view->hasCurrent()) {
-        collectChanges();
-        // As on every way out, a new record nobody wrote into is dropped.
-        if (m_view->hasPendingChanges() && !m_view->Update())
-            MsgBox(QStringLiteral("Esta ficha não foi gravada: %1.\n\n"
-                                  "As alterações feitas nela perdem-se ao fechar a janela.")
-                       .arg(m_view->lastError()),
-                   MsgBoxStyle::Exclamation, NotStoredTitle);
     }
+    m_closing = true;
+    if (!m_settledForClose)
+        storeAtClose(false);
     m_view->close();
     m_db->close();
     m_closing = false;
+    m_settledForClose = false;
     updateArrows();
+}
+
+bool DataControl::storeBeforeClose()
+{
+    if (!isOpen())
+        return true;
+    m_closing = true;
+    m_settledForClose = storeAtClose(true);
+    m_closing = false;
+    return m_settledForClose;
+}
+
+// Stores the card shown, or the one being added, as the window closes; a
+// new record nobody wrote into is dropped, as on every way out. When the
+// file refuses it, the user may keep the window (false): the card and its
+// edits stay on screen. Without asking, the loss is only said.
+bool DataControl::storeAtClose(bool ask)
+{
+    if (!m_view->isAdding() && !m_view->hasCurrent())
+        return true;
+    collectChanges();
+    if (!m_view->hasPendingChanges() || m_view->Update())
+        return true;
+    const QString reason = m_view->lastError();
+    if (!ask) {
+        MsgBox(QStringLiteral("Esta ficha não foi gravada: %1.\n\n"
+                              "As alterações feitas nela perdem-se ao fechar a janela.")
+                   .arg(reason),
+               MsgBoxStyle::Exclamation, NotStoredTitle);
+        return true;
+    }
+    if (!m_view->isAdding())
+        m_view->CancelUpdate();
+    if (m_view->lastErrorCode() == TableView::ChangedMeanwhile)
+        showStored();
+    return MsgBox(QStringLiteral("Esta ficha não foi gravada: %1.\n\n"
+                                 "Fechar na mesma, perdendo o que escreveu nela? "
+                                 "Com «Não» a ficha continua no ecrã, com as suas alterações.")
+                      .arg(reason),
+                  MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation + MsgBoxStyle::DefaultButton2, NotStoredTitle)
+        == MsgBoxAnswer::Yes;
 }
 
 bool DataControl::isOpen() const
@@ -223,7 +275,12 @@ bool DataControl::UpdateRecord()
     if (!m_view->Update()) {
         if (!adding)
             m_view->CancelUpdate(); // the edits stay in the controls
+        if (m_view->lastErrorCode() == TableView::ChangedMeanwhile)
+            showStored();
+        // Unspoken while the caller goes on by code; the next event of the
+        // user's hears of it again.
         m_refusalTrapped = true;
+        QTimer::singleShot(0, this, [this] { m_refusalTrapped = false; });
         return false;
     }
     m_refusalTrapped = false;
@@ -256,30 +313,44 @@ QToolButton* DataControl::makeArrow(const QString& name, bool towardsStart, bool
     return arrow;
 }
 
+// An arrow of a view that the file was too busy to open opens it instead,
+// on its first record.
+bool DataControl::arrowReady()
+{
+    if (isOpen())
+        return true;
+    reopenIfBusy();
+    return false;
+}
+
 void DataControl::firstClicked()
 {
-    if (!isOpen())
+    if (!arrowReady())
         return;
     arrowMove(&TableView::MoveFirst);
 }
 
 void DataControl::previousClicked()
 {
-    if (!isOpen() || m_view->isBOF() || (m_bofAction == 0 && m_view->isFirst()))
+    if (!arrowReady())
+        return;
+    if (m_view->isBOF() || (m_bofAction == 0 && m_view->isFirst()))
         return;
     arrowMove(&TableView::MovePrevious);
 }
 
 void DataControl::nextClicked()
 {
-    if (!isOpen() || m_view->isEOF() || (m_eofAction == 0 && m_view->isLast()))
+    if (!arrowReady())
+        return;
+    if (m_view->isEOF() || (m_eofAction == 0 && m_view->isLast()))
         return;
     arrowMove(&TableView::MoveNext);
 }
 
 void DataControl::lastClicked()
 {
-    if (!isOpen())
+    if (!arrowReady())
         return;
     arrowMove(&TableView::MoveLast);
 }
@@ -316,21 +387,31 @@ void DataControl::collectChanges()
     if (!m_view->hasCurrent() && !m_view->isAdding())
         return;
     for (const Binding& binding : std::as_const(m_bindings)) {
-        if (binding.control && changed(binding))
+        if (!binding.control)
+            continue;
+        // A refused new record still holds what was put into it: a control
+        // set back as the record was begun must not leave its old value.
+        if (changed(binding) || (m_view->isAdding() && !m_view->field(binding.field).isNull()))
             m_view->setField(binding.field, valueOf(binding));
     }
 }
 
 void DataControl::leaveRefused()
 {
-    const QString prompt = m_view->isAdding()
+    const bool changedMeanwhile = m_view->lastErrorCode() == TableView::ChangedMeanwhile;
+    QString prompt = m_view->isAdding()
         ? QStringLiteral("A nova ficha não foi gravada: %1.\n\nA ficha continua no ecrã, com o que escreveu nela.")
         : QStringLiteral("As alterações desta ficha não foram gravadas: %1.\n\n"
                          "A ficha continua no ecrã, com as suas alterações.");
+    if (changedMeanwhile)
+        prompt += QStringLiteral(" Os outros campos mostram agora o que o outro programa gravou; "
+                                 "para gravar as suas alterações por cima, mude de ficha outra vez.");
     const QString reason = m_view->lastError();
     // The controls keep the edits; the record keeps no half of them.
     if (!m_view->isAdding())
         m_view->CancelUpdate();
+    if (changedMeanwhile)
+        showStored();
     // The caller of a failed UpdateRecord has the refusal already and moves
     // on by code; only the user's own arrows hear of it again.
     if (m_refusalTrapped && !m_arrowMove)
@@ -339,23 +420,36 @@ void DataControl::leaveRefused()
     MsgBox(prompt.arg(reason), MsgBoxStyle::Exclamation, NotStoredTitle);
 }
 
+// After another program changed the record: the controls that hold no
+// edit show what is stored now; the edited ones keep the edits.
+void DataControl::showStored()
+{
+    for (Binding& binding : m_bindings) {
+        if (binding.control && !changed(binding))
+            show(binding, m_view->field(binding.field));
+    }
+}
+
 void DataControl::updateArrows()
 {
     const bool open = isOpen();
-    m_first->setEnabled(open);
-    m_last->setEnabled(open);
-    m_previous->setEnabled(open && !(m_bofAction == 1 && m_view->isBOF()));
-    m_next->setEnabled(open && !(m_eofAction == 1 && m_view->isEOF()));
+    const bool usable = open || m_busyAtOpen;
+    m_first->setEnabled(usable);
+    m_last->setEnabled(usable);
+    m_previous->setEnabled(usable && !(open && m_bofAction == 1 && m_view->isBOF()));
+    m_next->setEnabled(usable && !(open && m_eofAction == 1 && m_view->isEOF()));
 }
 
-bool DataControl::openFailed(const QString& reason)
+bool DataControl::openFailed(const QString& reason, int code)
 {
+    // A file held by another program is worth another try at the next use.
+    m_busyAtOpen = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
     m_view->close();
     m_db->close();
     updateArrows();
-    MsgBox(QStringLiteral("Não é possível usar a base de dados «%1»: %2.\n\nFicheiro: %3")
-               .arg(m_databaseName, reason, QDir::current().absoluteFilePath(m_databaseName)),
-           MsgBoxStyle::Critical, OpenFailedTitle);
+    m_openFailure = QStringLiteral("Não é possível usar a base de dados «%1»: %2.\n\nFicheiro: %3")
+                        .arg(m_databaseName, reason, QDir::current().absoluteFilePath(m_databaseName));
+    MsgBox(m_openFailure, MsgBoxStyle::Critical, OpenFailedTitle);
     return false;
 }
 

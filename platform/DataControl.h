@@ -47,6 +47,14 @@ public:
     // Opens the view on its first record. On failure one message box names
     // the file and what is wrong; the control then shows no record.
     bool open();
+    // Opens the view again when the last open found the file busy (another
+    // program writing); true when the view is open. A view that stays
+    // closed for another cause says it once more.
+    bool reopenIfBusy();
+    // Before the window closes: stores what is pending; when the file
+    // refuses it, asks whether to close anyway. False: the user keeps the
+    // window, with the card and its edits.
+    bool storeBeforeClose();
     // Stores what is pending (saying so when it cannot) and closes.
     void close();
     bool isOpen() const;
@@ -75,6 +83,7 @@ private:
     };
 
     QToolButton* makeArrow(const QString& name, bool towardsStart, bool toEnd);
+    bool arrowReady();
     void firstClicked();
     void previousClicked();
     void nextClicked();
@@ -84,7 +93,9 @@ private:
     void collectChanges();
     void leaveRefused();
     void updateArrows();
-    bool openFailed(const QString& reason);
+    bool storeAtClose(bool ask);
+    bool openFailed(const QString& reason, int code);
+    void showStored();
     QString checkSchema();
     bool upgrade();
     void reportEqualNames(const QList<QStringList>& collisions);
@@ -104,6 +115,9 @@ private:
     std::unique_ptr<Database> m_db;
     TableView* m_view = nullptr;
     bool m_closing = false;
+    bool m_busyAtOpen = false;
+    QString m_openFailure;
+    bool m_settledForClose = false;
     bool m_arrowMove = false;
     bool m_refusalShown = false;
     bool m_refusalTrapped = false;

@@ -4,7 +4,9 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -78,11 +80,26 @@ bool writeRefused(int code)
     }
 }
 
-bool hasWriteBits(const QString& path)
+// Whether the file or folder lets anyone write: the mode bits, not access()
+// (root may write anywhere), and the immutable attribute, which stops root
+// too. Read without opening the file, whose locks a close would drop.
+bool writable(const QString& path)
 {
-    // The mode bits, not access(): root may write anywhere.
     const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return (QFileInfo(path).permissions() & write) != 0;
+    if ((QFileInfo(path).permissions() & write) == 0)
+        return false;
+    struct statx info = {};
+    if (statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_BASIC_STATS, &info) == 0
+        && (info.stx_attributes_mask & STATX_ATTR_IMMUTABLE) && (info.stx_attributes & STATX_ATTR_IMMUTABLE))
+        return false;
+    return true;
+}
+
+QString folderReadOnly(const QString& folder)
+{
+    return QStringLiteral("a pasta «%1» só permite leitura, e a base de dados precisa de criar nela "
+                          "um ficheiro de diário para gravar")
+        .arg(folder);
 }
 
 } // namespace
@@ -185,7 +202,7 @@ bool Database::open(const QString& path)
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   hasWriteBits(path) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+                                   writable(path) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
         const int code = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close(db);
@@ -497,6 +514,16 @@ void Database::takeError(int code)
 {
     m_lastCode = code;
     m_lastError = reasonFor(code);
+    // A write that cannot open the journal or write the file: say which of
+    // the two became read-only since the file was opened.
+    const int primary = code & 0xff;
+    if (m_db && (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_IOERR)) {
+        const QString folder = QFileInfo(m_path).absolutePath();
+        if (!writable(m_path))
+            m_lastError = reasonFor(SQLITE_READONLY);
+        else if (!writable(folder))
+            m_lastError = folderReadOnly(folder);
+    }
     m_lastEngineMessage = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
                                : QString::fromUtf8(sqlite3_errstr(code));
 }

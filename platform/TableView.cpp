@@ -20,6 +20,16 @@ QString shown(const QVariant& value)
     return text.size() > 60 ? text.left(57) + QStringLiteral("...") : text;
 }
 
+// A stored value as a sentence names it.
+QString described(const QVariant& value)
+{
+    if (value.isNull())
+        return QStringLiteral("nada");
+    if (value.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("outra imagem");
+    return QStringLiteral("«%1»").arg(shown(value));
+}
+
 // Inserting one record must not double the memory held for the order.
 template <typename T>
 void makeRoom(std::vector<T>& list)
@@ -405,6 +415,11 @@ bool TableView::Refresh()
     return moveTo(m_order.empty() ? -1 : 0);
 }
 
+bool TableView::valuesRefused() const
+{
+    return (m_errorCode & 0xff) == SQLITE_CONSTRAINT;
+}
+
 qint64 TableView::stateBytes() const
 {
     return static_cast<qint64>(m_order.capacity() * sizeof(qint64) + m_byRowid.capacity() * sizeof(quint32));
@@ -534,6 +549,10 @@ bool TableView::insertRecord()
     return true;
 }
 
+// Compare-and-set: the changed fields are stored only while they still hold
+// what was read, so another program's change in between is never
+// overwritten. On such a conflict the record is read again, and a second
+// store of the same edits is a new decision made on what is stored now.
 bool TableView::updateRecord()
 {
     if (!hasCurrent())
@@ -542,21 +561,33 @@ bool TableView::updateRecord()
     QHash<int, QVariant> edits;
     if (!withKeys(&edits))
         return false;
-    QStringList assignments;
+    QStringList assignments, unchanged;
     QVariantList values;
+    QHash<int, qsizetype> newValueAt;
     for (auto it = edits.cbegin(); it != edits.cend(); ++it) {
         values << it.value();
+        newValueAt.insert(it.key(), values.size());
         assignments << QStringLiteral("%1 = ?%2").arg(Database::quoted(m_columns.at(it.key()))).arg(values.size());
     }
+    // Each field the user changed must still hold what was read; one that
+    // already holds the new value loses nothing either. The keys follow
+    // their names and are not compared.
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        values << m_values.value(it.key());
+        unchanged << QStringLiteral("(%1 IS ?%2 COLLATE BINARY OR %1 IS ?%3 COLLATE BINARY)")
+                         .arg(Database::quoted(m_columns.at(it.key())))
+                         .arg(values.size())
+                         .arg(newValueAt.value(it.key()));
+    }
     values << rowid;
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3 AND %4")
                             .arg(Database::quoted(m_table), assignments.join(QLatin1String(", ")))
-                            .arg(values.size());
+                            .arg(values.size())
+                            .arg(unchanged.join(QLatin1String(" AND ")));
     if (!m_db->exec(sql, values))
         return failFromDatabase();
     if (m_db->changes() == 0)
-        return fail(SQLITE_NOTFOUND,
-                    QStringLiteral("o registo já não existe na base de dados: outro programa apagou-o"));
+        return changedElsewhere(rowid);
     const bool moved = keyChanged();
     m_edits.clear();
     m_lastModified = rowid;
@@ -569,6 +600,29 @@ bool TableView::updateRecord()
         m_position = position;
     }
     return true;
+}
+
+// Nothing was stored: the record is gone, or another program changed one of
+// the fields being stored. The pending changes stay for the caller.
+bool TableView::changedElsewhere(qint64 rowid)
+{
+    const QVariantList read = m_values;
+    bool exists = false;
+    if (!fetch(rowid, &exists))
+        return false;
+    if (!exists)
+        return fail(SQLITE_NOTFOUND,
+                    QStringLiteral("o registo já não existe na base de dados: outro programa apagou-o"));
+    QStringList changes;
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        const QVariant now = m_values.value(it.key());
+        const QVariant before = read.value(it.key());
+        if (now != before || now.typeId() != before.typeId())
+            changes << QStringLiteral("«%1» tem agora %2").arg(m_columns.at(it.key()), described(now));
+    }
+    const QString what = changes.isEmpty() ? QString() : QStringLiteral(": ") + changes.join(QLatin1String(", "));
+    return fail(ChangedMeanwhile, QStringLiteral("outro programa alterou esta ficha depois de ela ser mostrada%1")
+                                      .arg(what));
 }
 
 QString TableView::refusalReason() const
@@ -626,11 +680,14 @@ bool TableView::moveTo(qint64 position)
 
 // A record that another program deleted reads as empty; storing into it
 // then reports that it is gone.
-bool TableView::fetch(qint64 rowid)
+bool TableView::fetch(qint64 rowid, bool* exists)
 {
     QVariantList values(m_columns.size());
     m_fetch->bind(1, rowid);
-    if (m_fetch->next()) {
+    const bool row = m_fetch->next();
+    if (exists)
+        *exists = row;
+    if (row) {
         for (int i = 0; i < values.size(); ++i)
             values[i] = m_fetch->value(i);
     }

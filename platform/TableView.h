@@ -63,7 +63,9 @@ public:
     bool AddNew();
     bool isAdding() const { return m_adding; }
     // Stores the new record, or the changed fields of the current one, in
-    // one statement. Nothing pending: nothing written.
+    // one statement. Nothing pending: nothing written. A changed field that
+    // another program changed since it was read is not overwritten: the
+    // store fails with ChangedMeanwhile and the record is read again.
     bool Update();
     // Forgets the pending new record and every pending change.
     void CancelUpdate();
@@ -86,7 +88,15 @@ public:
     // a pending new record and pending changes are dropped.
     bool Refresh();
 
+    // The error code of a store refused because another program changed a
+    // field being stored since it was read (SQLite has no code of its own
+    // for that): SQLITE_ABORT with an extended part of the view's own.
+    static constexpr int ChangedMeanwhile = 4 | (100 << 8);
+
     int lastErrorCode() const { return m_errorCode; }
+    // The last failure was the table refusing the values (a constraint: a
+    // key taken or left empty), not the file or another program.
+    bool valuesRefused() const;
     QString lastError() const { return m_error; }
 
     // Bytes held for the order of the records.
@@ -119,9 +129,10 @@ private:
     bool store();
     bool insertRecord();
     bool updateRecord();
+    bool changedElsewhere(qint64 rowid);
     QString refusalReason() const;
     bool moveTo(qint64 position);
-    bool fetch(qint64 rowid);
+    bool fetch(qint64 rowid, bool* exists = nullptr);
     bool loadOrder(const QString& orderBy, std::vector<qint64>* order);
     void buildRowidMap();
     qint64 positionOf(qint64 rowid) const;

@@ -301,6 +301,11 @@ void AgendaPanel::Form_Load()
     Data1->open();
 }
 
+bool AgendaPanel::canUnload()
+{
+    return Data1->storeBeforeClose();
+}
+
 void AgendaPanel::Form_Unload()
 {
     m_unloaded = true;
@@ -320,6 +325,7 @@ void AgendaPanel::BotAgenda_Click()
     if (!playCue(SomBotao))
         return;
     show();
+    Data1->reopenIfBusy();
 }
 
 void AgendaPanel::BotFecha_Click()
@@ -341,18 +347,25 @@ void AgendaPanel::Data1_Reposition()
         const qint32 n = vista->RecordCount();
         const float p = vista->PercentPosition();
         const double v = n * (double(p) * 0.01) + 1;
-        // Half to even, as the original conversion rounds; the true place
-        // also above 32,767.
+        // Rounded half to even; the true place also above 32,767.
         const qint64 k = qint64(std::nearbyint(v));
         legenda = QStringLiteral("Site %1/%2 ").arg(k).arg(n);
     }
     Data1->setCaption(legenda);
 }
 
+// A new card is begun only once the card shown has been stored: when the
+// data control refuses to leave it (and says why), the panel stays as it
+// was, with that card and its edits on screen to amend.
 void AgendaPanel::BotNovo_Click()
 {
     if (!playCue(SomBotao))
         return;
+    const bool browsing = BotConfirme->isHidden();
+    if (!Data1->reopenIfBusy() || !Data1->Recordset()->AddNew())
+        return;
+    if (browsing)
+        m_cardsBeforeNew = Data1->Recordset()->RecordCount();
     BotConfirme->show();
     for (QWidget* control : {static_cast<QWidget*>(TextNomeSite), static_cast<QWidget*>(TextEndWeb),
                              static_cast<QWidget*>(TextEmailResp), static_cast<QWidget*>(TextAssunto),
@@ -362,38 +375,57 @@ void AgendaPanel::BotNovo_Click()
     BotPesquisa->hide();
     BotApaga->hide();
     BotFecha->hide();
-    Data1->Recordset()->AddNew();
 }
 
+// A refused save keeps the panel adding, the card on screen to amend.
 void AgendaPanel::BotConfirme_Click()
 {
     if (!playCue(SomBotao))
         return;
-    GravaNovaFicha();
+    if (!GravaNovaFicha())
+        return;
     BotConfirme->hide();
     Data1->Refresh();
     Data1->Recordset()->MoveLast();
 }
 
-void AgendaPanel::GravaNovaFicha()
+// A name the table refuses (taken or empty) asks for another name; any
+// other cause is named. "Nova ficha criada !" only when a card was added:
+// here, or by an arrow that left the new card since "Novo Link".
+bool AgendaPanel::GravaNovaFicha()
 {
-    bool erro = !Data1->UpdateRecord();
     TableView* vista = Data1->Recordset();
-    if (!vista->setBookmark(vista->LastModified()))
-        erro = true;
-
-    if (erro)
-        MsgBox(QStringLiteral("Insira novo nome."), 48, QStringLiteral("Ficha repetida !"));
-    else
+    const bool adding = vista->isAdding();
+    if (!Data1->UpdateRecord()) {
+        if (vista->valuesRefused())
+            MsgBox(QStringLiteral("Insira novo nome."), 48, QStringLiteral("Ficha repetida !"));
+        else
+            MsgBox((adding ? QStringLiteral("A nova ficha não foi gravada: %1.")
+                           : QStringLiteral("As alterações desta ficha não foram gravadas: %1."))
+                           .arg(Data1->lastError())
+                       + QStringLiteral("\n\nA ficha continua no ecrã, com o que escreveu nela."),
+                   48, QStringLiteral("Ficha não gravada"));
+        return false;
+    }
+    if (adding)
+        vista->setBookmark(vista->LastModified());
+    if (adding || vista->RecordCount() > m_cardsBeforeNew)
         MsgBox(QStringLiteral("Gravação efectuada."), 48, QStringLiteral("Nova ficha criada !"));
+    else
+        MsgBox(QStringLiteral("Nenhuma ficha nova foi criada: a ficha começada com «Novo Link» ficou em branco."),
+               48, Forms::AppTitle);
     BotPesquisa->show();
     BotApaga->show();
     BotFecha->show();
+    return true;
 }
 
 void AgendaPanel::BotPesquisa_Click()
 {
     if (!playCue(SomBotao))
+        return;
+    // A file that was busy is tried again; one still unusable is reported.
+    if (!Data1->reopenIfBusy())
         return;
     const QString chave = TextPesquisaNomeSite->text();
     TableView* vista = Data1->Recordset();

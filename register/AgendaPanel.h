@@ -25,6 +25,9 @@ public:
 
     // Opens "Fichas"; the main window's load does this.
     void Form_Load();
+    // Before the main window unloads: false when the card cannot be stored
+    // and the user keeps the window to amend it.
+    bool canUnload();
     // Writes back the shown card as the main window unloads.
     void Form_Unload();
 
@@ -35,7 +38,7 @@ private:
     void Data1_Reposition();
     void BotNovo_Click();
     void BotConfirme_Click();
-    void GravaNovaFicha();
+    bool GravaNovaFicha();
     void BotPesquisa_Click();
     void TextPesquisaNomeSite_DblClick();
     void BotApaga_Click();
@@ -93,4 +96,6 @@ private:
     ListaImagens* SSPanelListaImagens;
 
     bool m_unloaded = false;
+    // Cards in Data1's view when "Novo Link" began adding.
+    qint32 m_cardsBeforeNew = 0;
 };

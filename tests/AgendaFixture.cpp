@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <sqlite3.h>
@@ -119,6 +121,78 @@ QByteArray bytes(const QString& path)
 }
 
 } // namespace AgendaFixture
+
+FileLock::FileLock(const QString& path)
+{
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(m_db, "BEGIN EXCLUSIVE; CREATE TABLE Bloqueio (x)", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("cannot lock %s", qPrintable(path));
+    m_held = true;
+}
+
+FileLock::~FileLock()
+{
+    release();
+    sqlite3_close(m_db);
+}
+
+void FileLock::release()
+{
+    if (m_held)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_held = false;
+}
+
+Immutable::Immutable(const QString& path)
+    : m_path(path)
+{
+    m_held = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+}
+
+Immutable::~Immutable()
+{
+    release();
+}
+
+void Immutable::release()
+{
+    if (m_held && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path}) != 0)
+        qFatal("cannot make %s changeable again", qPrintable(m_path));
+    m_held = false;
+}
+
+SmallDisk::SmallDisk()
+    : m_folder(TestSupport::freshFolder())
+{
+    m_held = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                          QStringLiteral("-o"), QStringLiteral("size=1m"),
+                                                          QStringLiteral("tmpfs"), m_folder})
+        == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (!m_held)
+        return;
+    if (QDir::currentPath().startsWith(m_folder))
+        QDir::setCurrent(QDir::tempPath());
+    QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
+}
+
+void SmallDisk::fill()
+{
+    QFile filler(m_folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly))
+        qFatal("cannot make a filler in %s", qPrintable(m_folder));
+    const QByteArray block(4096, '\0');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+}
+
+void SmallDisk::empty()
+{
+    QFile::remove(m_folder + QStringLiteral("/filler"));
+}
 
 BoxAnswerer::BoxAnswerer(QObject* parent)
     : QObject(parent)

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 const QString NotStored = QStringLiteral("Ficha não gravada");
@@ -100,9 +102,13 @@ private slots:
     void refusedAtUnloadSaysNotStored();
     void untouchedNewRecordDroppedAtUnload();
     void updateRecordRefusalIsTrappable();
+    void refusedNewRecordFollowsItsControls();
     void badFiles_data();
     void badFiles();
     void twoWindowsShareTheFile();
+    void changedMeanwhile_data();
+    void changedMeanwhile();
+    void busyAtOpenIsTriedAgain();
 };
 
 void TestDataControl::opensOnFirstCard()
@@ -480,6 +486,27 @@ void TestDataControl::updateRecordRefusalIsTrappable()
     Q_UNUSED(path);
 }
 
+// What the controls show is what a refused new record offers next time: a
+// box emptied after the refusal is no longer its old value.
+void TestDataControl::refusedNewRecordFollowsItsControls()
+{
+    makeIn({QStringLiteral("alfa")});
+    CardForm form;
+    QVERIFY(form.data->open());
+    QVERIFY(form.data->Recordset()->AddNew());
+    form.name->setText(QStringLiteral("ALFA"));
+    form.web->setText(QStringLiteral("www.novo.pt"));
+    QVERIFY(!form.data->UpdateRecord());
+    QVERIFY(form.data->lastError().contains(QStringLiteral("«ALFA»")));
+    form.name->setText(QString());
+    BoxAnswerer boxes;
+    form.click("nextButton");
+    QCOMPARE(boxes.titles, QStringList{NotStored});
+    QVERIFY2(boxes.texts.first().contains(QStringLiteral("não pode ficar vazio")), qPrintable(boxes.texts.first()));
+    QVERIFY(form.data->Recordset()->isAdding());
+    QCOMPARE(form.web->text(), QStringLiteral("www.novo.pt"));
+}
+
 void TestDataControl::badFiles_data()
 {
     QTest::addColumn<QString>("kind");
@@ -548,6 +575,14 @@ void TestDataControl::badFiles()
     QCOMPARE(view->RecordCount(), 0);
     QVERIFY(!form.data->Refresh());
     QVERIFY(!form.data->UpdateRecord());
+    QCOMPARE(repositions.size(), 0);
+    QVERIFY(quiet.texts.isEmpty());
+    // A use that would open the view again hears the cause once more.
+    QVERIFY(!form.data->reopenIfBusy());
+    QCOMPARE(quiet.titles, QStringList{Unusable});
+    QVERIFY(quiet.texts.first().contains(reason));
+    quiet.titles.clear();
+    quiet.texts.clear();
     form.data->close();
     QCOMPARE(repositions.size(), 0);
     QVERIFY(quiet.texts.isEmpty());
@@ -584,6 +619,91 @@ void TestDataControl::twoWindowsShareTheFile()
     QCOMPARE(second.web->text(), QStringLiteral("www.partilhado.pt"));
     QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA integrity_check")), QVariant("ok"));
+}
+
+// Another program changes the card while it is shown and edited here.
+void TestDataControl::changedMeanwhile_data()
+{
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<bool>("conflict");
+    QTest::newRow("same field") << "EndWeb = 'www.deles.pt', Email = 'deles@alfa.pt'" << true;
+    QTest::newRow("different fields") << "Email = 'deles@alfa.pt'" << false;
+}
+
+void TestDataControl::changedMeanwhile()
+{
+    QFETCH(QString, theirs);
+    QFETCH(bool, conflict);
+    const QString path = makeIn({QStringLiteral("alfa"), QStringLiteral("beta")});
+    CardForm form;
+    QVERIFY(form.data->open());
+    form.web->selectAll();
+    QTest::keyClicks(form.web, QStringLiteral("www.meu.pt"));
+    AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET %1 WHERE NomeSite = 'alfa'").arg(theirs));
+    const QString card = QStringLiteral("SELECT EndWeb || ' ' || Email FROM Fichas WHERE NomeSite = 'alfa'");
+    {
+        BoxAnswerer boxes;
+        form.click("nextButton");
+        if (conflict) {
+            QCOMPARE(boxes.titles, QStringList{NotStored});
+            const QString text = boxes.texts.first();
+            QVERIFY2(text.contains(QStringLiteral("outro programa alterou esta ficha"))
+                         && text.contains(QStringLiteral("«EndWeb» tem agora «www.deles.pt»"))
+                         && text.contains(QStringLiteral("mude de ficha outra vez")),
+                     qPrintable(text));
+            QCOMPARE(form.name->text(), QStringLiteral("alfa"));
+            QCOMPARE(form.web->text(), QStringLiteral("www.meu.pt"));
+            QCOMPARE(form.email->text(), QStringLiteral("deles@alfa.pt"));
+            QCOMPARE(AgendaFixture::value(path, card), QVariant("www.deles.pt deles@alfa.pt"));
+        } else {
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        }
+    }
+    if (conflict) {
+        // Told, the user moves on again: the edit goes over what is stored.
+        BoxAnswerer none;
+        form.click("nextButton");
+        QVERIFY2(none.texts.isEmpty(), qPrintable(none.texts.join('\n')));
+    }
+    QCOMPARE(form.name->text(), QStringLiteral("beta"));
+    QCOMPARE(AgendaFixture::value(path, card), QVariant("www.meu.pt deles@alfa.pt"));
+    form.click("previousButton");
+    QCOMPARE(form.email->text(), QStringLiteral("deles@alfa.pt"));
+}
+
+// A file held by another program at opening: the arrows stay usable, and
+// once the lock ends the next arrow opens the view.
+void TestDataControl::busyAtOpenIsTriedAgain()
+{
+    const QString path = makeIn({QStringLiteral("alfa"), QStringLiteral("beta")});
+    CardForm form;
+    FileLock lock(path);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        BoxAnswerer boxes;
+        if (attempt == 0)
+            QVERIFY(!form.data->open());
+        else
+            form.click("nextButton");
+        QCOMPARE(boxes.titles, QStringList{Unusable});
+        QVERIFY2(boxes.texts.first().contains(QStringLiteral("ocupada por outro programa")),
+                 qPrintable(boxes.texts.first()));
+        QVERIFY(!form.data->isOpen());
+        for (const char* arrow : {"firstButton", "previousButton", "nextButton", "lastButton"})
+            QVERIFY(form.arrow(arrow)->isEnabled());
+    }
+    lock.release();
+    QSignalSpy repositions(form.data, &DataControl::Reposition);
+    BoxAnswerer none;
+    form.click("lastButton");
+    QVERIFY(form.data->isOpen());
+    QCOMPARE(repositions.size(), 1);
+    QCOMPARE(form.name->text(), QStringLiteral("alfa"));
+    form.web->setText(QStringLiteral("www.depois.pt"));
+    form.click("nextButton");
+    QCOMPARE(form.name->text(), QStringLiteral("beta"));
+    QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT EndWeb FROM Fichas WHERE NomeSite = 'alfa'")),
+             QVariant("www.depois.pt"));
+    QVERIFY2(none.texts.isEmpty(), qPrintable(none.texts.join('\n')));
 }
 
 SITOTECA_TEST_MAIN(TestDataControl)

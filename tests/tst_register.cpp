@@ -3,6 +3,7 @@
 #include "CheckBox.h"
 #include "DataControl.h"
 #include "Despedida.h"
+#include "Forms.h"
 #include "PictureButton.h"
 #include "Seleccoes.h"
 #include "Sitoteca.h"
@@ -12,9 +13,12 @@
 #include "TextBox.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -111,10 +115,16 @@ private slots:
     void untouchedNewCardIsDropped_data();
     void untouchedNewCardIsDropped();
     void arrowsWhileAdding();
+    void confirmAfterTheBlankNewCardWasLeft();
     void closedDuringCue_data();
     void closedDuringCue();
     void marks_data();
     void marks();
+    void refusals_data();
+    void refusals();
+    void exitKeepsRefusedCard();
+    void busyAtStartUp_data();
+    void busyAtStartUp();
 };
 
 void TestRegister::caption_data()
@@ -445,48 +455,65 @@ void TestRegister::addRefused_data()
 {
     QTest::addColumn<QStringList>("cards");
     QTest::addColumn<QString>("name"); // "-": nothing entered at all
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("shown");
 
     const QStringList two{QStringLiteral("Alfa"), QStringLiteral("Beta")};
-    QTest::newRow("repeated name") << two << "Alfa" << "Site 2/2 " << "Beta";
-    QTest::newRow("name differing in letter case") << two << "aLFA" << "Site 2/2 " << "Beta";
-    QTest::newRow("empty name") << two << "" << "Site 2/2 " << "Beta";
-    QTest::newRow("confirm straight after new") << two << "-" << "Site 2/2 " << "Beta";
-    QTest::newRow("empty table, nothing entered") << QStringList() << "-" << "" << "";
+    QTest::newRow("repeated name") << two << "Alfa";
+    QTest::newRow("name differing in letter case") << two << "aLFA";
+    QTest::newRow("empty name") << two << "";
+    QTest::newRow("confirm straight after new") << two << "-";
+    QTest::newRow("empty table, nothing entered") << QStringList() << "-";
 }
 
+// "Insira novo nome." means it: the card stays being added, with all that
+// was typed, until a name the table takes is confirmed.
 void TestRegister::addRefused()
 {
     QFETCH(QStringList, cards);
     QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QString, shown);
 
     const QString path = AgendaFixture::make(cards);
     AgendaWindow agenda(path);
     agenda.click("BotNovo");
-    if (name != QLatin1String("-")) {
+    const bool typed = name != QLatin1String("-");
+    if (typed) {
         QTest::keyClicks(agenda.find("TextNomeSite"), name);
         QTest::keyClicks(agenda.find("TextEndWeb"), QStringLiteral("www.repetida.pt"));
         QTest::mouseClick(agenda.find("CheckBom"), Qt::LeftButton);
     }
+    const QString adding = agenda.caption();
+    {
+        BoxScript boxes({QStringLiteral("OK")});
+        agenda.click("BotConfirme");
+        QCOMPARE(boxes.texts(), QStringList{"Insira novo nome."});
+        QCOMPARE(boxes.titles(), QStringList{"Ficha repetida !"});
+        QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
+        QCOMPARE(boxes.seen.first().buttons, QStringList{"OK"});
+    }
+    QCOMPARE(buttonsShown(agenda), Adding);
+    QCOMPARE(agenda.names(), cards);
+    QCOMPARE(agenda.caption(), adding);
+    QCOMPARE(agenda.shown(), typed ? name : QString());
+    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), typed ? QStringLiteral("www.repetida.pt") : QString());
+    QCOMPARE(agenda.marks(), typed ? QStringLiteral("010") : QStringLiteral("000"));
+    if (typed) {
+        // Novo Link cannot leave the refused card either, and says why.
+        BoxScript boxes;
+        agenda.click("BotNovo");
+        QCOMPARE(boxes.titles(), QStringList{NotStored});
+        QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.repetida.pt"));
+    }
+
+    typeInto(agenda.find("TextNomeSite"), QStringLiteral("Nome Novo"));
     BoxScript boxes({QStringLiteral("OK")});
     agenda.click("BotConfirme");
-    QCOMPARE(boxes.texts(), QStringList{"Insira novo nome."});
-    QCOMPARE(boxes.titles(), QStringList{"Ficha repetida !"});
-    QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.seen.first().buttons, QStringList{"OK"});
-
+    QCOMPARE(boxes.titles(), QStringList{"Nova ficha criada !"});
     QCOMPARE(buttonsShown(agenda), Browsing);
-    QCOMPARE(agenda.names(), cards);
-    QCOMPARE(agenda.stored(QStringLiteral("SELECT count(*) FROM Fichas WHERE EndWeb = 'www.repetida.pt' OR Bom <> 0")),
-             QStringList{"0"});
-    QCOMPARE(agenda.caption(), caption);
-    QCOMPARE(agenda.shown(), shown);
-    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(),
-             shown.isEmpty() ? QString() : QStringLiteral("www.%1.pt").arg(shown.toLower()));
-    QCOMPARE(agenda.marks(), QStringLiteral("000"));
+    QCOMPARE(agenda.names(), cards + QStringList{"Nome Novo"});
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT ifnull(EndWeb, '') || '|' || Bom FROM Fichas "
+                                          "WHERE NomeSite = 'Nome Novo'")),
+             QStringList{typed ? "www.repetida.pt|1" : "|0"});
+    QCOMPARE(agenda.caption(), QStringLiteral("Site %1/%1 ").arg(cards.size() + 1));
+    QCOMPARE(agenda.shown(), QStringLiteral("Nome Novo"));
 }
 
 // The second BotNovo stores the card begun by the first, as any move would.
@@ -609,6 +636,27 @@ void TestRegister::arrowsWhileAdding()
     QCOMPARE(buttonsShown(agenda), Browsing);
 }
 
+// An arrow dropped the new card nobody wrote into: Confirme then stores
+// the card shown, but reports no new card.
+void TestRegister::confirmAfterTheBlankNewCardWasLeft()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    AgendaWindow agenda(path);
+    agenda.click("BotNovo");
+    agenda.arrow("nextButton");
+    QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
+    typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.beta-nova.pt"));
+    BoxScript boxes({QStringLiteral("OK")});
+    agenda.click("BotConfirme");
+    QCOMPARE(boxes.titles(), QStringList{Forms::AppTitle});
+    QVERIFY2(boxes.texts().first().contains(QStringLiteral("Nenhuma ficha nova foi criada")),
+             qPrintable(boxes.texts().first()));
+    QCOMPARE(buttonsShown(agenda), Browsing);
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT NomeSite || '|' || EndWeb FROM Fichas ORDER BY rowid")),
+             (QStringList{"Alfa|www.alfa.pt", "Beta|www.beta-nova.pt"}));
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 2/2 "));
+}
+
 void TestRegister::marks_data()
 {
     QTest::addColumn<QString>("stored"); // Razoavel, Bom, Excelente
@@ -666,6 +714,264 @@ void TestRegister::marks()
     QCOMPARE(agenda.marks(), after);
     QCOMPARE(agenda.stored(QStringLiteral("SELECT Razoavel || Bom || Excelente FROM Fichas ORDER BY rowid")),
              (QStringList{after, "000"}));
+}
+
+// Each cause that makes the file refuse a card, on each way out of the
+// card: the box names the cause, the panel stays as it was with the card
+// and what was typed on screen (at unload, when the user keeps the
+// window), and the file is as before. Once the cause is gone, the same way
+// out stores the card, in its own place.
+void TestRegister::refusals_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("way"); // nextButton, BotNovo, BotConfirme, unload
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("said");
+
+    const struct {
+        const char* cause;
+        const char* said;
+        bool onNewCard;
+    } causes[] = {
+        {"empty name", "o campo «NomeSite» não pode ficar vazio", true},
+        {"another card's name in other letters", "já existe outra ficha com «%1»", true},
+        {"locked file", "ocupada por outro programa", true},
+        {"read-only file", "o ficheiro só permite leitura", true},
+        {"read-only folder", "só permite leitura, e a base de dados precisa de criar nela", true},
+        {"full disk", "o disco está cheio", true},
+        {"card deleted meanwhile", "outro programa apagou-o", false},
+        {"card changed meanwhile", "outro programa alterou esta ficha depois de ela ser mostrada", false},
+    };
+    for (const auto& cause : causes) {
+        for (const bool adding : {false, true}) {
+            if (adding && !cause.onNewCard)
+                continue;
+            QStringList ways{"nextButton", "BotNovo", "unload"};
+            if (adding)
+                ways.insert(2, QStringLiteral("BotConfirme"));
+            const bool name = QByteArray(cause.cause).contains("name");
+            for (const QString& way : std::as_const(ways)) {
+                QString title = NotStored;
+                QString said = QString::fromUtf8(cause.said);
+                said.replace(QLatin1String("%1"), adding ? QLatin1String("ALFA") : QLatin1String("BETA"));
+                if (way == QLatin1String("BotConfirme") && name) {
+                    title = QStringLiteral("Ficha repetida !");
+                    said = QStringLiteral("Insira novo nome.");
+                }
+                QTest::addRow("%s, %s, %s", cause.cause, adding ? "new card" : "shown card", qPrintable(way))
+                    << QString::fromUtf8(cause.cause) << adding << way << title << said;
+            }
+        }
+    }
+}
+
+void TestRegister::refusals()
+{
+    QFETCH(QString, cause);
+    QFETCH(bool, adding);
+    QFETCH(QString, way);
+    QFETCH(QString, title);
+    QFETCH(QString, said);
+
+    QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    std::optional<SmallDisk> disk;
+    if (cause == QLatin1String("full disk")) {
+        disk.emplace();
+        if (!disk->held())
+            QSKIP("mounting a small file system needs root");
+        const QString moved = disk->folder() + QStringLiteral("/Agenda.mdb");
+        QVERIFY(QFile::copy(path, moved));
+        path = moved;
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString rows = QStringLiteral("SELECT NomeSite || '|' || ifnull(EndWeb, '') FROM Fichas ORDER BY rowid");
+    AgendaWindow agenda(path);
+    if (adding)
+        agenda.click("BotNovo");
+    QString name = adding ? QStringLiteral("Gama") : QStringLiteral("Alfa");
+    if (cause == QLatin1String("empty name"))
+        name.clear();
+    else if (cause.contains(QLatin1String("name")))
+        name = adding ? QStringLiteral("ALFA") : QStringLiteral("BETA");
+    auto* nome = agenda.find<TextBox>("TextNomeSite");
+    if (nome->text() != name) {
+        nome->selectAll();
+        QTest::keyClick(nome, Qt::Key_Delete);
+        QTest::keyClicks(nome, name);
+    }
+    typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.minha.pt"));
+
+    if (cause == QLatin1String("card deleted meanwhile"))
+        AgendaFixture::exec(path, QStringLiteral("DELETE FROM Fichas WHERE NomeSite = 'Alfa'"));
+    else if (cause == QLatin1String("card changed meanwhile"))
+        AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET EndWeb = 'www.outro.pt' WHERE NomeSite = 'Alfa'"));
+    QStringList before = agenda.stored(rows);
+    std::optional<FileLock> lock;
+    std::optional<Immutable> frozen;
+    if (cause == QLatin1String("locked file"))
+        lock.emplace(path);
+    else if (cause.startsWith(QLatin1String("read-only")))
+        frozen.emplace(cause.endsWith(QLatin1String("folder")) ? folder : path);
+    if (frozen && !frozen->held())
+        QSKIP("chattr +i is not available here");
+    if (disk)
+        disk->fill();
+
+    const QString buttons = buttonsShown(agenda);
+    const bool unload = way == QLatin1String("unload");
+    const auto leave = [&] {
+        if (way == QLatin1String("nextButton"))
+            agenda.arrow("nextButton");
+        else if (unload)
+            agenda.window()->close();
+        else
+            agenda.click(qPrintable(way));
+    };
+    {
+        // At unload the user keeps the window.
+        BoxScript boxes({unload ? QStringLiteral("Não") : QStringLiteral("OK")});
+        leave();
+        QCOMPARE(boxes.titles(), QStringList{title});
+        const QString text = boxes.texts().first();
+        QVERIFY2(text.contains(said), qPrintable(text));
+        if (cause.endsWith(QLatin1String("folder")))
+            QVERIFY2(text.contains(QStringLiteral("«%1»").arg(folder)), qPrintable(text));
+        if (unload) {
+            QCOMPARE(boxes.seen.first().buttons, (QStringList{"Sim", "Não"}));
+            QCOMPARE(boxes.seen.first().defaultButton, QStringLiteral("Não"));
+        }
+    }
+    QVERIFY(agenda.window()->isVisible());
+    QCOMPARE(buttonsShown(agenda), buttons);
+    QCOMPARE(agenda.shown(), name);
+    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.minha.pt"));
+    lock.reset();
+    frozen.reset();
+    if (disk)
+        disk->empty();
+    QCOMPARE(agenda.stored(rows), before);
+    QCOMPARE(agenda.stored(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    if (cause == QLatin1String("card deleted meanwhile")) {
+        if (unload) {
+            // The card is gone for good: the user may still close, knowingly.
+            BoxScript boxes({QStringLiteral("Sim")});
+            leave();
+            QCOMPARE(boxes.titles(), QStringList{NotStored});
+            QVERIFY(agenda.window()->isHidden());
+            delete Despedida::instance();
+            QCOMPARE(agenda.stored(rows), before);
+        }
+        return;
+    }
+
+    if (cause.contains(QLatin1String("name"))) {
+        name = adding ? QStringLiteral("Gama") : QStringLiteral("Alfa Nova");
+        typeInto(nome, name);
+    }
+    BoxScript boxes;
+    leave();
+    QCOMPARE(boxes.titles(), way == QLatin1String("BotConfirme") ? QStringList{"Nova ficha criada !"} : QStringList());
+    if (adding)
+        before << name + QStringLiteral("|www.minha.pt");
+    else
+        before.first() = name + QStringLiteral("|www.minha.pt");
+    QCOMPARE(agenda.stored(rows), before);
+    if (unload) {
+        QVERIFY(agenda.window()->isHidden());
+        delete Despedida::instance();
+    }
+}
+
+// "SAIDA" with a card the file refuses: the user keeps the main window and
+// no farewell shows; or leaves knowingly, and the file keeps the card as
+// it was.
+void TestRegister::exitKeepsRefusedCard()
+{
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    AgendaWindow agenda(path);
+    typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.minha.pt"));
+    auto* nome = agenda.find<TextBox>("TextNomeSite");
+    nome->selectAll();
+    QTest::keyClick(nome, Qt::Key_Delete);
+    agenda.click("BotFecha");
+    {
+        BoxScript boxes({QStringLiteral("Não")});
+        agenda.click("ImageSaida");
+        QCOMPARE(boxes.titles(), QStringList{NotStored});
+    }
+    QVERIFY(agenda.window()->isVisible());
+    QVERIFY(!Despedida::instance());
+    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.minha.pt"));
+    {
+        BoxScript boxes({QStringLiteral("Sim")});
+        agenda.click("LabelSaida");
+        QCOMPARE(boxes.titles(), QStringList{NotStored});
+    }
+    QVERIFY(agenda.window()->isHidden());
+    QVERIFY(Despedida::instance());
+    delete Despedida::instance();
+    QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta"}));
+    QCOMPARE(agenda.stored(QStringLiteral("SELECT EndWeb FROM Fichas WHERE NomeSite = 'Alfa'")),
+             QStringList{"www.alfa.pt"});
+}
+
+// Another program holds the file while the program starts: every use of
+// the panel tries again, and once the lock ends everything works.
+void TestRegister::busyAtStartUp_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::newRow("opening the panel") << "BotAgenda";
+    QTest::newRow("an arrow") << "nextButton";
+    QTest::newRow("Novo Link") << "BotNovo";
+    QTest::newRow("Pesquisa") << "BotPesquisa";
+}
+
+void TestRegister::busyAtStartUp()
+{
+    QFETCH(QString, use);
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    FileLock lock(path);
+    std::unique_ptr<AgendaWindow> agenda;
+    const auto perform = [&] {
+        if (use == QLatin1String("nextButton"))
+            agenda->arrow("nextButton");
+        else
+            agenda->click(qPrintable(use));
+    };
+    {
+        BoxScript boxes;
+        agenda = std::make_unique<AgendaWindow>(path, false);
+        agenda->click("BotAgenda");
+        if (use != QLatin1String("BotAgenda"))
+            perform();
+        const int tries = use == QLatin1String("BotAgenda") ? 2 : 3;
+        QCOMPARE(boxes.titles(), QStringList(tries, QStringLiteral("Base de dados inacessível")));
+        for (const QString& text : boxes.texts())
+            QVERIFY2(text.contains(QStringLiteral("ocupada por outro programa")), qPrintable(text));
+    }
+    QCOMPARE(buttonsShown(*agenda), Browsing);
+    QCOMPARE(agenda->caption(), QStringLiteral("Site"));
+
+    lock.release();
+    agenda->find<TextBox>("TextPesquisaNomeSite")->setText(QStringLiteral("Beta"));
+    BoxScript boxes({QStringLiteral("OK")});
+    perform();
+    if (use == QLatin1String("BotNovo")) {
+        QCOMPARE(buttonsShown(*agenda), Adding);
+        QTest::keyClicks(agenda->find("TextNomeSite"), QStringLiteral("Gama"));
+        agenda->click("BotConfirme");
+        QCOMPARE(boxes.titles(), QStringList{"Nova ficha criada !"});
+        QCOMPARE(agenda->names(), (QStringList{"Alfa", "Beta", "Gama"}));
+        QCOMPARE(agenda->caption(), QStringLiteral("Site 3/3 "));
+        return;
+    }
+    QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
+    const bool found = use == QLatin1String("BotPesquisa");
+    QCOMPARE(agenda->shown(), found ? QStringLiteral("Beta") : QStringLiteral("Alfa"));
+    QCOMPARE(agenda->caption(), found ? QStringLiteral("Site 2/2 ") : QStringLiteral("Site 1/2 "));
+    agenda->arrow("nextButton");
+    QCOMPARE(agenda->caption(), found ? QString() : QStringLiteral("Site 2/2 "));
 }
 
 SITOTECA_TEST_MAIN(TestRegister)

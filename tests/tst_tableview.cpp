@@ -64,6 +64,8 @@ private slots:
     void briefLockIsWaitedFor();
     void longLockIsReported();
     void recordDeletedByAnotherProgram();
+    void twoConnectionsOnOneCard_data();
+    void twoConnectionsOnOneCard();
     void killedWriterLeavesEveryReturnedStore();
 };
 
@@ -361,6 +363,76 @@ void TestTableView::recordDeletedByAnotherProgram()
     QVERIFY(view.setField(QStringLiteral("EndWeb"), QStringLiteral("www.novo.pt")));
     QVERIFY(!view.MoveNext());
     QVERIFY2(view.lastError().contains(QStringLiteral("já não existe")), qPrintable(view.lastError()));
+}
+
+// Two connections to one file read the same card; the second one stores
+// its change first. The first one's store goes in only where it does not
+// overwrite that change; after a conflict it has read the card again, so
+// storing once more is a decision made on what is stored now.
+void TestTableView::twoConnectionsOnOneCard_data()
+{
+    QTest::addColumn<QString>("mine");   // Field=value stored by the first view
+    QTest::addColumn<QString>("theirs"); // SQL run by the second connection
+    QTest::addColumn<bool>("conflict");
+    QTest::addColumn<QString>("afterFirst"); // NomeSite|EndWeb|Email|Bom of the card
+
+    QTest::newRow("same field") << "EndWeb=www.meu.pt" << "UPDATE Fichas SET EndWeb = 'www.deles.pt'" << true
+                                << "alfa|www.deles.pt|geral@alfa.pt|0";
+    QTest::newRow("different fields") << "EndWeb=www.meu.pt" << "UPDATE Fichas SET Email = 'deles@alfa.pt'"
+                                      << false << "alfa|www.meu.pt|deles@alfa.pt|0";
+    QTest::newRow("same field, same value") << "EndWeb=www.meu.pt" << "UPDATE Fichas SET EndWeb = 'www.meu.pt'"
+                                            << false << "alfa|www.meu.pt|geral@alfa.pt|0";
+    QTest::newRow("name changed only in letter case") << "NomeSite=alfa 2" << "UPDATE Fichas SET NomeSite = 'ALFA'"
+                                                      << true << "ALFA|www.alfa.pt|geral@alfa.pt|0";
+    QTest::newRow("a field that was empty") << "Assunto=meu" << "UPDATE Fichas SET Assunto = 'deles'" << true
+                                            << "alfa|www.alfa.pt|geral@alfa.pt|0";
+    QTest::newRow("a field emptied by them") << "Email=meu@alfa.pt" << "UPDATE Fichas SET Email = NULL" << true
+                                             << "alfa|www.alfa.pt||0";
+    QTest::newRow("a mark") << "Bom=0" << "UPDATE Fichas SET Bom = 1, EndWeb = 'x'" << true
+                            << "alfa|x|geral@alfa.pt|1";
+    QTest::newRow("a picture") << "Screenshot=meu" << "UPDATE Fichas SET Screenshot = x'0102'" << true
+                               << "alfa|www.alfa.pt|geral@alfa.pt|0";
+}
+
+void TestTableView::twoConnectionsOnOneCard()
+{
+    QFETCH(QString, mine);
+    QFETCH(QString, theirs);
+    QFETCH(bool, conflict);
+    QFETCH(QString, afterFirst);
+
+    const QString path = AgendaFixture::make({QStringLiteral("alfa")});
+    AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET Assunto = NULL"));
+    Database mineDb, theirDb;
+    QVERIFY(mineDb.open(path));
+    QVERIFY(theirDb.open(path));
+    TableView view, other;
+    QVERIFY(view.open(&mineDb, QStringLiteral("Fichas")));
+    QVERIFY(other.open(&theirDb, QStringLiteral("Fichas")));
+    QVERIFY(theirDb.exec(theirs));
+
+    const QString field = mine.section(QLatin1Char('='), 0, 0);
+    QVariant value = mine.section(QLatin1Char('='), 1);
+    if (field == QLatin1String("Bom"))
+        value = value.toInt();
+    else if (field == QLatin1String("Screenshot"))
+        value = QByteArray("meu");
+    QVERIFY(view.setField(field, value));
+    const QString card = QStringLiteral("SELECT NomeSite || '|' || ifnull(EndWeb, '') || '|' || ifnull(Email, '') "
+                                        "|| '|' || Bom FROM Fichas");
+    QCOMPARE(view.Update(), !conflict);
+    QCOMPARE(AgendaFixture::value(path, card).toString(), afterFirst);
+    if (!conflict)
+        return;
+    QCOMPARE(view.lastErrorCode(), TableView::ChangedMeanwhile);
+    QVERIFY2(view.lastError().contains(QStringLiteral("outro programa alterou esta ficha"))
+                 && view.lastError().contains(QStringLiteral("«%1» tem agora").arg(field)),
+             qPrintable(view.lastError()));
+    // The change is still pending, over what the card holds now.
+    QCOMPARE(view.field(field), value);
+    QVERIFY(view.Update());
+    QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT %1 FROM Fichas").arg(field)),
+             field == QLatin1String("Bom") ? QVariant(qint64(value.toInt())) : value);
 }
 
 void TestTableView::killedWriterLeavesEveryReturnedStore()

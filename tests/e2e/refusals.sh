@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Refused cards, driven from outside on the real program:
+#  1. the name of the shown card cleared, "Novo Link" is refused and the
+#     panel stays browsing: typing and clicking where "Confirme" would be
+#     renames no card and creates none;
+#  2. another program (sqlite3) changes the shown card: the program's
+#     write-back of the same field is refused and overwrites nothing; a
+#     change of another field is kept beside the program's own;
+#  3. sqlite3 holds the write lock while the program starts: once it lets
+#     go, "Novo Link" and "Confirme" store the card typed.
+#
+#   refusals.sh DIST_FOLDER ARTEFACT_FOLDER
+set -euo pipefail
+trap 'echo "refusals.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
+
+DIST=$1
+ARTEFACTS=$2
+HERE=$(cd "$(dirname "$0")" && pwd)
+
+for tool in xvfb-run xdotool sqlite3; do
+    command -v "$tool" >/dev/null || { echo "$tool missing"; exit 1; }
+done
+
+# The real program on the virtual X server, whatever the caller's platform.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+mkdir -p "$ARTEFACTS"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+cp -r "$DIST"/. "$WORK"/
+if [ -f "$DIST/../Agenda.mdb" ]; then
+    cp "$DIST/../Agenda.mdb" "$WORK/Agenda.mdb"
+fi
+
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
+    bash "$HERE/drive-refusals.sh" "$WORK" "$ARTEFACTS"
