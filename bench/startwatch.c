@@ -13,14 +13,19 @@
  * and again SETTLE_MS later (default 300, time for the first paint).
  * The program is then stopped by its pid (TERM, then KILL after 2 s).
  *
+ * cpu_ms is the CPU time of all the program's threads at the map, from
+ * /proc/PID/task/TID/schedstat (nanoseconds; less swayed by a loaded machine
+ * than the wall time).
+ *
  * Prints one line:
- *   map_ms=... hwm_map_kib=... hwm_kib=... rss_kib=...
+ *   map_ms=... cpu_ms=... hwm_map_kib=... hwm_kib=... rss_kib=...
  * Exits 0 on success, 1 if the program ended or timed out before a map.
  */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <dirent.h>
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
@@ -57,6 +62,33 @@ static long status_kib(pid_t pid, const char* field)
     }
     fclose(file);
     return value;
+}
+
+/* CPU time of all the program's threads so far, in ms (scheduler clock, ns). */
+static double cpu_ms(pid_t pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR* tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    double total = 0;
+    struct dirent* entry;
+    while ((entry = readdir(tasks))) {
+        if (entry->d_name[0] == '.')
+            continue;
+        char file[384];
+        snprintf(file, sizeof file, "%s/%s/schedstat", path, entry->d_name);
+        FILE* stat = fopen(file, "r");
+        unsigned long long ns = 0;
+        if (stat) {
+            if (fscanf(stat, "%llu", &ns) == 1)
+                total += ns / 1e6;
+            fclose(stat);
+        }
+    }
+    closedir(tasks);
+    return total;
 }
 
 static void stop_program(pid_t pid)
@@ -122,6 +154,7 @@ int main(int argc, char* argv[])
     }
 
     double mapped = -1;
+    double cpu_map = -1;
     long hwm_map = -1;
     struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
     while (mapped < 0) {
@@ -131,6 +164,7 @@ int main(int argc, char* argv[])
             if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect) {
                 mapped = now_ms();
                 hwm_map = status_kib(pid, "VmHWM");
+                cpu_map = cpu_ms(pid);
                 break;
             }
         }
@@ -159,6 +193,7 @@ int main(int argc, char* argv[])
     stop_program(pid);
     XCloseDisplay(display);
 
-    printf("map_ms=%.1f hwm_map_kib=%ld hwm_kib=%ld rss_kib=%ld\n", mapped - start, hwm_map, hwm, rss);
+    printf("map_ms=%.1f cpu_ms=%.1f hwm_map_kib=%ld hwm_kib=%ld rss_kib=%ld\n",
+           mapped - start, cpu_map, hwm_map, hwm, rss);
     return 0;
 }
