@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QImageReader>
 #include <QLocale>
 #include <QPalette>
 #include <QTime>
@@ -114,7 +115,11 @@ QString TimeText()
 
 QPixmap picture(const char* name)
 {
-    return QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)));
+    // Every built-in picture is a PNG. Left to guess, the reader would load
+    // each image plugin (GIF, ICO, JPEG) to ask whether it reads the file.
+    QImageReader reader(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
 }
 
 QByteArray LoadResData(const QString& type, int id)
