@@ -13,8 +13,11 @@ public:
     explicit Image(QWidget* parent = nullptr);
     ~Image() override;
 
-    QPixmap picture() const { return m_picture; }
+    QPixmap picture() const;
     void setPicture(const QPixmap& picture);
+    // A picture built into the program, by its name: decoded the first time
+    // it is drawn or asked for, so a holder that stays hidden costs nothing.
+    void setBuiltInPicture(const char* name);
     // Another image's picture shows here too.
     void takePicture(const Image* other) { setPicture(other->picture()); }
 
@@ -40,7 +43,8 @@ protected:
 private:
     QRect pictureRect() const;
 
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable const char* m_builtIn = nullptr; // not decoded yet
     QPixmap m_scaled; // the stretched picture, drawn again at each repaint
     bool m_stretch = false;
     bool m_border = false;
