@@ -85,9 +85,8 @@ int PictureBox::leftPixels(float left) const
 // not reach.
 void PictureBox::paintEvent(QPaintEvent* event)
 {
-    if (contentsRect().contains(event->rect()))
-        return;
-    QFrame::paintEvent(event);
+    if (!event->region().subtracted(contentsRect()).isEmpty())
+        QFrame::paintEvent(event);
 }
 
 // Only the bare background raises the container's mouse move: a move over a
