@@ -55,7 +55,8 @@ export QT_QPA_PLATFORM=xcb
 
 (cd "$work/dist" && exec ./sitoteca) >"$work/sitoteca.log" 2>&1 &
 program=$!
-sleep 3
+sleep 3 &
+wait $!
 if ! kill -0 "$program" 2>/dev/null; then
     echo "$0: sitoteca ended at start" >&2
     cat "$work/sitoteca.log" >&2
@@ -70,7 +71,9 @@ ticks() {
 
 hz=$(getconf CLK_TCK)
 p0=$(ticks "$program"); x0=$(ticks "$xvfb"); t0=$(date +%s.%N)
-sleep "$seconds"
+# In the background, so that a signal stops everything at once.
+sleep "$seconds" &
+wait $!
 p1=$(ticks "$program"); x1=$(ticks "$xvfb"); t1=$(date +%s.%N)
 
 elapsed=$(echo "$t1 - $t0" | bc -l)

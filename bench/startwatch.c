@@ -106,6 +106,28 @@ static void stop_program(pid_t pid)
     waitpid(pid, &status, 0);
 }
 
+/* The program started, stopped with the watcher whatever stops it. */
+static volatile pid_t child = 0;
+
+static void stop_child_and_leave(int signal)
+{
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, NULL, 0);
+    }
+    _exit(128 + signal);
+}
+
+static int display_lost(Display* display)
+{
+    (void)display;
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, NULL, 0);
+    }
+    _exit(1);
+}
+
 static int ignore_errors(Display* display, XErrorEvent* error)
 {
     (void)display;
@@ -137,6 +159,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     XSetErrorHandler(ignore_errors);
+    XSetIOErrorHandler(display_lost);
+    signal(SIGINT, stop_child_and_leave);
+    signal(SIGTERM, stop_child_and_leave);
+    signal(SIGHUP, stop_child_and_leave);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
@@ -147,6 +173,8 @@ int main(int argc, char* argv[])
         perror("startwatch: fork");
         return 2;
     }
+    if (pid > 0)
+        child = pid;
     if (pid == 0) {
         close(ConnectionNumber(display));
         execvp(argv[optind], argv + optind);
