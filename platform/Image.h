@@ -15,8 +15,9 @@ public:
 
     QPixmap picture() const;
     void setPicture(const QPixmap& picture);
-    // A picture built into the program, by its name: decoded the first time
-    // it is drawn or asked for, so a holder that stays hidden costs nothing.
+    // A picture built into the program, by its name (a string that lasts,
+    // such as a literal): decoded the first time it is drawn or asked for,
+    // so a holder that stays hidden costs nothing.
     void setBuiltInPicture(const char* name);
     // Another image's picture shows here too.
     void takePicture(const Image* other) { setPicture(other->picture()); }
