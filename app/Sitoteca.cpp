@@ -12,6 +12,7 @@
 #include "Sound.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QIcon>
 #include <QTimer>
 
@@ -46,6 +47,9 @@ Sitoteca::Sitoteca(QWidget* parent)
     TimerHora = new QTimer(this);
     TimerHora->setObjectName(QStringLiteral("TimerHora"));
     TimerHora->setInterval(100);
+    // Started with the slogan's timer and as precise, it ticks in the same
+    // wake-up of the event loop rather than in one of its own.
+    TimerHora->setTimerType(Qt::PreciseTimer);
     connect(TimerHora, &QTimer::timeout, this, &Sitoteca::TimerHora_Timer);
     connect(m_showcase->ImageSaida, &Image::Click, this, &Sitoteca::ImageSaida_Click);
     connect(LabelSaida, &Label::Click, this, &Sitoteca::LabelSaida_Click);
@@ -136,8 +140,14 @@ void Sitoteca::Form_Load()
     m_showcase->TimerMoveSlogan->start();
 }
 
+// The clock shows whole seconds: a tick within the second it shows already
+// changes nothing.
 void Sitoteca::TimerHora_Timer()
 {
+    const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (second == m_shownSecond)
+        return;
+    m_shownSecond = second;
     LabelHora->setText(Forms::TimeText());
 }
 

@@ -52,5 +52,6 @@ private:
     QTimer* TimerHora;
     Showcase* m_showcase;
     AgendaPanel* SSPanelAgenda;
+    qint64 m_shownSecond = -1;
     bool m_unloading = false;
 };

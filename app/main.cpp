@@ -1,3 +1,4 @@
+#include "Forms.h"
 #include "Sitoteca.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ int run(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sitoteca"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/sitoteca.png")));
+    QApplication::setWindowIcon(QIcon(Forms::picture("sitoteca")));
 
     // Not deleted on close: a handler that played a cue may still be on the
     // stack when the window is closed. It goes with the others below.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QImageReader>
 #include <QLocale>
 #include <QPalette>
 #include <QTime>
@@ -94,10 +95,12 @@ QString DateText()
     return locale.toString(QDate::currentDate(), locale.dateFormat(QLocale::ShortFormat));
 }
 
-QString TimeText()
+namespace {
+
+// The locale's long time format without the zone ("t"), which the clock
+// does not show; hours, minutes and seconds when the locale has no seconds.
+QString clockFormat(const QLocale& locale)
 {
-    const QLocale locale = QLocale::system();
-    // The long format ends with the zone ("t"); the original has none.
     QString format;
     bool quoted = false;
     for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
@@ -109,12 +112,26 @@ QString TimeText()
     format = format.trimmed();
     if (!format.contains(QLatin1Char('s')))
         format = QStringLiteral("HH:mm:ss");
+    return format;
+}
+
+} // namespace
+
+// The clock asks ten times a second: the format is worked out once.
+QString TimeText()
+{
+    static const QLocale locale = QLocale::system();
+    static const QString format = clockFormat(locale);
     return locale.toString(QTime::currentTime(), format);
 }
 
 QPixmap picture(const char* name)
 {
-    return QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)));
+    // Every built-in picture is a PNG. Left to guess, the reader would load
+    // each image plugin (GIF, ICO, JPEG) to ask whether it reads the file.
+    QImageReader reader(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
 }
 
 QByteArray LoadResData(const QString& type, int id)

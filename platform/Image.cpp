@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include "Forms.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
@@ -12,12 +14,28 @@ Image::Image(QWidget* parent)
 
 Image::~Image() = default;
 
+QPixmap Image::picture() const
+{
+    if (m_builtIn) {
+        m_picture = Forms::picture(m_builtIn);
+        m_builtIn = nullptr;
+    }
+    return m_picture;
+}
+
 void Image::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
+    m_builtIn = nullptr;
     m_scaled = QPixmap();
     ++m_generation;
     update();
+}
+
+void Image::setBuiltInPicture(const char* name)
+{
+    setPicture({});
+    m_builtIn = name;
 }
 
 void Image::setStretch(bool stretch)
@@ -48,14 +66,15 @@ void Image::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = pictureRect();
-    if (!m_picture.isNull()) {
+    const QPixmap shown = picture();
+    if (!shown.isNull()) {
         if (m_stretch) {
             if (m_scaled.size() != area.size())
-                m_scaled = m_picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_scaled = shown.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             painter.drawPixmap(area.topLeft(), m_scaled);
         } else {
             painter.setClipRect(area);
-            painter.drawPixmap(area.topLeft(), m_picture);
+            painter.drawPixmap(area.topLeft(), shown);
         }
     }
     if (m_border) {

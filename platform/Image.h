@@ -13,8 +13,12 @@ public:
     explicit Image(QWidget* parent = nullptr);
     ~Image() override;
 
-    QPixmap picture() const { return m_picture; }
+    QPixmap picture() const;
     void setPicture(const QPixmap& picture);
+    // A picture built into the program, by its name (a string that lasts,
+    // such as a literal): decoded the first time it is drawn or asked for,
+    // so a holder that stays hidden costs nothing.
+    void setBuiltInPicture(const char* name);
     // Another image's picture shows here too.
     void takePicture(const Image* other) { setPicture(other->picture()); }
     // What a bound image shows for a stored picture it cannot decode.
@@ -47,7 +51,8 @@ private:
     bool m_secondPress = false;
     QRect pictureRect() const;
 
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable const char* m_builtIn = nullptr; // not decoded yet
     QPixmap m_placeholder;
     QPixmap m_scaled; // the stretched picture, drawn again at each repaint
     bool m_stretch = false;

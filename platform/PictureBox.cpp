@@ -3,6 +3,7 @@
 #include "Forms.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 
 namespace {
 const char* const LeftProperty = "scaleLeft";
@@ -77,6 +78,15 @@ int PictureBox::leftPixels(float left) const
 {
     const double twips = m_scale == Scale::Centimetres ? left * Forms::TwipsPerCentimetre : left;
     return frameWidth() + qRound(twips / Forms::TwipsPerPixel);
+}
+
+// The background is filled before this; what is left to draw is the
+// border, which a repaint within the inner area (a child that moved) does
+// not reach.
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    if (!event->region().subtracted(contentsRect()).isEmpty())
+        QFrame::paintEvent(event);
 }
 
 // Only the bare background raises the container's mouse move: a move over a

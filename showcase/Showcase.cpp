@@ -76,7 +76,7 @@ Image* Showcase::holder(const char* name, const char* pictureName,
     image->setObjectName(QLatin1String(name));
     image->setStretch(true);
     if (pictureName)
-        image->setPicture(Forms::picture(pictureName));
+        image->setBuiltInPicture(pictureName);
     m_skin->place(image, left, top, width, height);
     return image;
 }

@@ -1,0 +1,83 @@
+#!/bin/bash
+# CPU of the idle home screen: Sitoteca under its own Xvfb, left alone.
+#
+#   bench/idle.sh [SECONDS] [BUILD_DIR]
+#
+# Starts build/dist/sitoteca in a copy of build/dist, waits 3 s for the
+# start to settle, then reads utime + stime of the program and of the X
+# server from /proc/PID/stat before and after SECONDS (default 60) and
+# prints each as a share of one core. Xvfb and the program are stopped by
+# their pids.
+set -u
+
+seconds=${1:-60}
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${2:-$here/../build}" && pwd) || exit 2
+if [ ! -x "$build/dist/sitoteca" ]; then
+    echo "$0: $build/dist/sitoteca is missing; build the project first" >&2
+    exit 2
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/sitoteca-idle.XXXXXX") || exit 2
+xvfb=
+program=
+stop() {
+    if [ -n "$1" ]; then
+        kill "$1" 2>/dev/null
+        wait "$1" 2>/dev/null
+    fi
+}
+cleanup() {
+    stop "$program"
+    program=
+    stop "$xvfb"
+    xvfb=
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+cp -a "$build/dist" "$work/dist"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+    echo "$0: Xvfb did not start" >&2
+    exit 1
+fi
+export DISPLAY=:$(head -n 1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+
+(cd "$work/dist" && exec ./sitoteca) >"$work/sitoteca.log" 2>&1 &
+program=$!
+sleep 3 &
+wait $!
+if ! kill -0 "$program" 2>/dev/null; then
+    echo "$0: sitoteca ended at start" >&2
+    cat "$work/sitoteca.log" >&2
+    exit 1
+fi
+
+# utime + stime in clock ticks (fields 14 and 15; the name in field 2 has
+# no blanks for these two programs).
+ticks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+hz=$(getconf CLK_TCK)
+p0=$(ticks "$program"); x0=$(ticks "$xvfb"); t0=$(date +%s.%N)
+# In the background, so that a signal stops everything at once.
+sleep "$seconds" &
+wait $!
+p1=$(ticks "$program"); x1=$(ticks "$xvfb"); t1=$(date +%s.%N)
+
+elapsed=$(echo "$t1 - $t0" | bc -l)
+printf 'over %.1f s: sitoteca %.2f %% of a core (%d ticks), Xvfb %.2f %% (%d ticks), %d ticks a second\n' \
+    "$elapsed" \
+    "$(echo "100 * ($p1 - $p0) / $hz / $elapsed" | bc -l)" $((p1 - p0)) \
+    "$(echo "100 * ($x1 - $x0) / $hz / $elapsed" | bc -l)" $((x1 - x0)) "$hz"
