@@ -9,32 +9,13 @@ WORK=$1
 ARTEFACTS=$2
 IMG=$3
 cd "$WORK"
+source "$(dirname "$0")/common.sh"
 
-for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+wait_for_display
 
 ./sitoteca > "$ARTEFACTS/sitoteca-hostile.log" 2>&1 &
 PID=$!
 trap 'kill "$PID" 2>/dev/null || true' EXIT
-
-# Waits (at most 10 s) for a visible window whose title matches.
-window_of() {
-    timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1
-}
-
-origin_of() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y"
-}
-
-click() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.15
-    xdotool click 1
-    sleep 0.4
-}
 
 main=$(window_of "Sitoteca - uma")
 read -r MX MY < <(origin_of "$main")

@@ -8,6 +8,7 @@ set -euo pipefail
 WORK=$1
 ARTEFACTS=$2
 cd "$WORK"
+source "$(dirname "$0")/common.sh"
 
 PID=
 HOLDER=
@@ -24,10 +25,7 @@ stop() {
 trap 'status=$?; stop; exit $status' EXIT
 trap 'echo "drive-refusals.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
 
-for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+wait_for_display
 
 fail() {
     echo "FAIL: $*"
@@ -37,23 +35,6 @@ fail() {
 
 sql() {
     sqlite3 "$WORK/Agenda.mdb" "$1"
-}
-
-# Waits (at most 20 s) for a visible window whose title matches.
-window_of() {
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1
-}
-
-origin_of() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y"
-}
-
-click() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.15
-    xdotool click 1
-    sleep 0.4
 }
 
 # A box with this title within 5 s: its window id, or nothing.

@@ -7,12 +7,9 @@ trap 'echo "drive.sh stopped at line $LINENO: $BASH_COMMAND"; cat "$ARTEFACTS/si
 WORK=$1
 ARTEFACTS=$2
 cd "$WORK"
+source "$(dirname "$0")/common.sh"
 
-# Under load the display may not answer yet when xvfb-run hands over.
-for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+wait_for_display
 
 # xdotool types a letter the keymap lacks by remapping a key for a moment;
 # under load the program may read that key after the map is back, and the
@@ -25,24 +22,6 @@ xmodmap -e "keycode $spare = iacute Iacute"
 PID=$!
 # Whatever step fails, the program does not outlive the run.
 trap 'kill "$PID" 2>/dev/null || true' EXIT
-
-# Waits (at most 20 s) for a visible window whose title matches.
-window_of() {
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1
-}
-
-# Left and top of a window's inner area.
-origin_of() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y"
-}
-
-click() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.15
-    xdotool click 1
-    sleep 0.4
-}
 
 main=$(window_of "Sitoteca - uma")
 read -r MX MY < <(origin_of "$main")

@@ -12,23 +12,13 @@ trap 'echo "hostile-session.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
 DIST=$1
 ARTEFACTS=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
+source "$HERE/common.sh"
 
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
-    echo "xvfb-run or xdotool missing"
-    exit 1
-fi
-
-# The real program on the virtual X server, whatever the caller's platform.
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+need_tools xvfb-run xdotool
 
 mkdir -p "$ARTEFACTS"
-WORK=$(mktemp -d)
+copy_dist "$DIST"
 trap 'rm -rf "$WORK"' EXIT
-cp -r "$DIST"/. "$WORK"/
-if [ -f "$DIST/../Agenda.mdb" ]; then
-    cp "$DIST/../Agenda.mdb" "$WORK/Agenda.mdb"
-fi
 
 mkfifo "$WORK/canal" "$WORK/canal.bmp"
 ln -s canal "$WORK/x.bmp"

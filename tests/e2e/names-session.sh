@@ -14,9 +14,7 @@ DIST=$1
 DATA=$2
 ARTEFACTS=$3
 HERE=$(cd "$(dirname "$0")" && pwd)
-# The real program on the virtual X server, whatever the caller's platform.
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+source "$HERE/common.sh"
 mkdir -p "$ARTEFACTS"
 WORK=$(mktemp -d)
 XPID=
@@ -46,10 +44,7 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 export DISPLAY=":$(head -1 "$WORK/display")"
-for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+wait_for_display
 # Keys of their own for the accented capitals and small letters typed here.
 spare=$(xmodmap -pke | awk 'NF == 3 && $2 > 8 { print $2 }' | head -2)
 set -- $spare
@@ -59,9 +54,6 @@ cd "$WORK"
 ./sitoteca > "$ARTEFACTS/names-session.log" 2>&1 &
 PID=$!
 
-window_of() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
-origin_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y"; }
-click() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click 1; sleep 0.4; }
 
 main=$(window_of "Sitoteca - uma") || fail "no main window"
 read -r MX MY < <(origin_of "$main")

@@ -16,22 +16,13 @@ trap 'echo "refusals.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
 DIST=$1
 ARTEFACTS=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
+source "$HERE/common.sh"
 
-for tool in xvfb-run xdotool sqlite3; do
-    command -v "$tool" >/dev/null || { echo "$tool missing"; exit 1; }
-done
-
-# The real program on the virtual X server, whatever the caller's platform.
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+need_tools xvfb-run xdotool sqlite3
 
 mkdir -p "$ARTEFACTS"
-WORK=$(mktemp -d)
+copy_dist "$DIST"
 trap 'rm -rf "$WORK"' EXIT
-cp -r "$DIST"/. "$WORK"/
-if [ -f "$DIST/../Agenda.mdb" ]; then
-    cp "$DIST/../Agenda.mdb" "$WORK/Agenda.mdb"
-fi
 
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     bash "$HERE/drive-refusals.sh" "$WORK" "$ARTEFACTS"

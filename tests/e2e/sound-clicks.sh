@@ -12,22 +12,13 @@ DIST=$1
 ARTEFACTS=$2
 HEARD_TONES=$3
 HERE=$(cd "$(dirname "$0")" && pwd)
+source "$HERE/common.sh"
 
-for tool in xvfb-run xdotool parec paplay; do
-    command -v "$tool" >/dev/null || { echo "$tool missing"; exit 1; }
-done
-
-# The real program on the virtual X server, whatever the caller's platform.
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+need_tools xvfb-run xdotool parec paplay
 
 mkdir -p "$ARTEFACTS"
-WORK=$(mktemp -d)
+copy_dist "$DIST"
 trap 'rm -rf "$WORK"' EXIT
-cp -r "$DIST"/. "$WORK"/
-if [ -f "$DIST/../Agenda.mdb" ]; then
-    cp "$DIST/../Agenda.mdb" "$WORK/Agenda.mdb"
-fi
 
 # A sound server of its own: other suites play their cues on the shared one.
 env -u SITOTECA_NULL_SINK bash "$HERE/../pulse-null-sink.sh" \

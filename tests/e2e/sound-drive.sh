@@ -21,6 +21,7 @@ if [ -z "${SITOTECA_NULL_SINK:-}" ]; then
     exit 77
 fi
 cd "$WORK"
+source "$(dirname "$0")/common.sh"
 
 RECORDER=
 PROGRAM=
@@ -35,10 +36,7 @@ stop_all() {
 trap stop_all EXIT
 trap 'echo "sound-drive.sh stopped at line $LINENO: $BASH_COMMAND"; cat "$ARTEFACTS/sound-clicks.log" 2>/dev/null || true' ERR
 
-for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+wait_for_display
 
 now() { date +%s.%N; }
 # Arithmetic on seconds: plus A B, minus A B.
@@ -62,10 +60,10 @@ paplay "$CUE"
 
 ./sitoteca > "$ARTEFACTS/sound-clicks.log" 2>&1 &
 PROGRAM=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --name "Sitoteca - uma" | head -1)
-eval "$(xdotool getwindowgeometry --shell "$main")"
+main=$(window_of "Sitoteca - uma")
+read -r MX MY < <(origin_of "$main")
 # The home screen's inner area: SSPanelSkin at 2,2 with a 2-pixel border.
-SX=$((X + 4)); SY=$((Y + 4))
+SX=$((MX + 4)); SY=$((MY + 4))
 sleep 1.5
 
 # "Sites" (BotAgenda at 6585,1305) and "Fecha" on the agenda panel (at

@@ -12,24 +12,13 @@ trap 'echo "user-session.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
 DIST=$1
 ARTEFACTS=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
+source "$HERE/common.sh"
 
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
-    echo "xvfb-run or xdotool missing"
-    exit 1
-fi
-
-# The real program on the virtual X server, whatever the caller's platform.
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+need_tools xvfb-run xdotool
 
 mkdir -p "$ARTEFACTS"
-WORK=$(mktemp -d)
+copy_dist "$DIST"
 trap 'rm -rf "$WORK"' EXIT
-cp -r "$DIST"/. "$WORK"/
-# A fresh copy of the delivered database, whatever the dist folder holds.
-if [ -f "$DIST/../Agenda.mdb" ]; then
-    cp "$DIST/../Agenda.mdb" "$WORK/Agenda.mdb"
-fi
 
 # -noreset: the server keeps its keymap when the last client leaves.
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \

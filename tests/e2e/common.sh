@@ -1,0 +1,49 @@
+# Shared by the end-to-end runs; sourced, never run by itself.
+
+# The real program on the virtual X server, whatever the caller's platform.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+# Fails at once when a tool the run needs is missing.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "$tool missing"; exit 1; }
+    done
+}
+
+# WORK: a fresh folder with a copy of the dist folder DIST and of the
+# delivered database, whatever the dist folder holds. The caller removes it.
+copy_dist() {
+    WORK=$(mktemp -d)
+    cp -r "$1"/. "$WORK"/
+    if [ -f "$1/../Agenda.mdb" ]; then
+        cp "$1/../Agenda.mdb" "$WORK/Agenda.mdb"
+    fi
+}
+
+# Under load the display may not answer yet when it is handed over.
+wait_for_display() {
+    for _ in $(seq 1 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+}
+
+# Waits (at most 20 s) for a visible window whose title matches.
+window_of() {
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1
+}
+
+# Left and top of a window's inner area.
+origin_of() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y"
+}
+
+click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+    xdotool click 1
+    sleep 0.4
+}
