@@ -1,7 +1,7 @@
 #pragma once
 
 // Small services of the forms toolkit that the windows rely on: places in
-// twips, colours written as &H00BBGGRR&, fonts by their original names,
+// twips, colours written as &H00BBGGRR&, fonts by the names the windows ask for,
 // pending events, today's date and the time of day, built-in resources.
 
 #include <QByteArray>
