@@ -54,6 +54,7 @@ Sitoteca::Sitoteca(QWidget* parent)
     connect(m_showcase->ImageSaida, &Image::Click, this, &Sitoteca::ImageSaida_Click);
     connect(LabelSaida, &Label::Click, this, &Sitoteca::LabelSaida_Click);
     connect(BotAgenda, &PictureButton::Click, SSPanelAgenda, &AgendaPanel::BotAgenda_Click);
+    connect(SSPanelAgenda, &AgendaPanel::catalogueRequested, this, [] { Seleccoes::Mostra(); });
     connect(Ofertas, &PictureButton::Click, this, &Sitoteca::Ofertas_Click);
 
     Form_Load();
