@@ -51,9 +51,10 @@ Sitoteca::Sitoteca(QWidget* parent)
     // wake-up of the event loop rather than in one of its own.
     TimerHora->setTimerType(Qt::PreciseTimer);
     connect(TimerHora, &QTimer::timeout, this, &Sitoteca::TimerHora_Timer);
-    connect(m_showcase->ImageSaida, &Image::Click, this, &Sitoteca::ImageSaida_Click);
+    connect(m_showcase, &Showcase::exitClicked, this, &Sitoteca::ImageSaida_Click);
     connect(LabelSaida, &Label::Click, this, &Sitoteca::LabelSaida_Click);
     connect(BotAgenda, &PictureButton::Click, SSPanelAgenda, &AgendaPanel::BotAgenda_Click);
+    connect(SSPanelAgenda, &AgendaPanel::catalogueRequested, this, [] { Seleccoes::Mostra(); });
     connect(Ofertas, &PictureButton::Click, this, &Sitoteca::Ofertas_Click);
 
     Form_Load();
@@ -101,7 +102,7 @@ void Sitoteca::buildHomeScreen()
     BotAgenda->setPointer(Forms::picture("cursor-glasses"), 3, 2);
     Ofertas = homeButton("Ofertas", "bot-ofertas", 5520, 240, 1560, 285);
 
-    m_showcase->FrameApresentaObras->raise();
+    m_showcase->raiseFrame();
 
     SSPanelAgenda = new AgendaPanel(SSPanelSkin);
     SSPanelSkin->place(SSPanelAgenda, 120, 0, 8055, 3570);
@@ -132,12 +133,7 @@ void Sitoteca::Form_Load()
 {
     TimerHora->start();
     LabelData->setText(Forms::DateText());
-    m_showcase->IntervaloObras = 4500;
-    m_showcase->TimerApresentaObras->setInterval(m_showcase->IntervaloObras);
-    m_showcase->TimerApresentaObras->start();
-    m_showcase->LabelNomeArt->show();
-    m_showcase->EstadoSlogan = 1;
-    m_showcase->TimerMoveSlogan->start();
+    m_showcase->start();
 }
 
 // The clock shows whole seconds: a tick within the second it shows already
@@ -201,8 +197,7 @@ void Sitoteca::closeEvent(QCloseEvent* event)
     // The timers go with the window: none ticks again once the unload has
     // begun.
     TimerHora->stop();
-    m_showcase->TimerApresentaObras->stop();
-    m_showcase->TimerMoveSlogan->stop();
+    m_showcase->stop();
     Form_Unload();
     SSPanelAgenda->Form_Unload();
     event->accept();

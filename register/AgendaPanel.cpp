@@ -9,7 +9,6 @@
 #include "MsgBox.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
-#include "Seleccoes.h"
 #include "Sound.h"
 #include "TableView.h"
 #include "TextArea.h"
@@ -482,7 +481,7 @@ void AgendaPanel::BotSeleccoes_Click()
 {
     if (!playCue(SomBotao))
         return;
-    Seleccoes::Mostra();
+    emit catalogueRequested();
 }
 
 // A press on one mark clears the other two before the box reacts itself.

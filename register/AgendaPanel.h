@@ -33,6 +33,11 @@ public:
 
     void BotAgenda_Click();
 
+signals:
+    // BotSeleccoes was clicked, its cue played and the panel still loaded:
+    // the main window opens the catalogue.
+    void catalogueRequested();
+
 private:
     void BotFecha_Click();
     void Data1_Reposition();

@@ -18,20 +18,6 @@ struct Obra {
     const char* slogan;
 };
 
-const Obra Obras[6] = {
-    {&Showcase::ImageTamiro, "Kalmo", &Showcase::ImageSaida2,
-     "Anuncie o seu site no Sitoteca e seja visitado por pessoas de todo o mundo."},
-    {&Showcase::ImageBessul, "Vextro", &Showcase::ImageSaida2,
-     "Curso de Hardware baseado em aulas reais"},
-    {&Showcase::ImageOndira, "Ondira Kovrel", &Showcase::ImageSaida3,
-     "Junte o seu site neste Sitoteca associando-se à arte e ao talento."},
-    {&Showcase::ImageIlvana, "Ilvana Bramor Murve", &Showcase::ImageSaida3,
-     "Os sites deste Sitoteca são convidados da nossa equipa. Visite-os!"},
-    {&Showcase::ImageArranhado, "Movrin Tabeck", &Showcase::ImageSaida2, nullptr},
-    {&Showcase::ImageGervo, "Gervo R. Lassin", &Showcase::ImageSaida3,
-     "A equipa Quarvel convida-o a juntar o seu site ao Sitoteca!"},
-};
-
 const char* const SloganDoLetreiro =
     "Anuncie o seu Site no Sitoteca da equipa Quarvel e rentabilize o seu investimento.";
 
@@ -65,9 +51,31 @@ Showcase::Showcase(PictureBox* skin)
     buildExitPictures();
     buildLines();
     buildFrame();
+    connect(ImageSaida, &Image::Click, this, &Showcase::exitClicked);
 }
 
 Showcase::~Showcase() = default;
+
+void Showcase::start()
+{
+    IntervaloObras = 4500;
+    TimerApresentaObras->setInterval(IntervaloObras);
+    TimerApresentaObras->start();
+    LabelNomeArt->show();
+    EstadoSlogan = 1;
+    TimerMoveSlogan->start();
+}
+
+void Showcase::stop()
+{
+    TimerApresentaObras->stop();
+    TimerMoveSlogan->stop();
+}
+
+void Showcase::raiseFrame()
+{
+    FrameApresentaObras->raise();
+}
 
 Image* Showcase::holder(const char* name, const char* pictureName,
                         int left, int top, int width, int height)
@@ -151,6 +159,21 @@ void Showcase::TimerMoveSlogan_Timer()
 
 void Showcase::AnimaObras()
 {
+    // Here, where the holders and exit pictures, private, can be named.
+    static const Obra Obras[6] = {
+        {&Showcase::ImageTamiro, "Kalmo", &Showcase::ImageSaida2,
+         "Anuncie o seu site no Sitoteca e seja visitado por pessoas de todo o mundo."},
+        {&Showcase::ImageBessul, "Vextro", &Showcase::ImageSaida2,
+         "Curso de Hardware baseado em aulas reais"},
+        {&Showcase::ImageOndira, "Ondira Kovrel", &Showcase::ImageSaida3,
+         "Junte o seu site neste Sitoteca associando-se à arte e ao talento."},
+        {&Showcase::ImageIlvana, "Ilvana Bramor Murve", &Showcase::ImageSaida3,
+         "Os sites deste Sitoteca são convidados da nossa equipa. Visite-os!"},
+        {&Showcase::ImageArranhado, "Movrin Tabeck", &Showcase::ImageSaida2, nullptr},
+        {&Showcase::ImageGervo, "Gervo R. Lassin", &Showcase::ImageSaida3,
+         "A equipa Quarvel convida-o a juntar o seu site ao Sitoteca!"},
+    };
+
     // A missing value counts as step 0; any value but 0 to 5 selects nothing.
     const double estado = EstadoObras.isNull() ? 0 : EstadoObras.toDouble();
     for (int passo = 0; passo < 6; ++passo) {

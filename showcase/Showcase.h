@@ -19,13 +19,41 @@ public:
     explicit Showcase(PictureBox* skin);
     ~Showcase() override;
 
+    // The main window's load: the first work's name line shows, the
+    // rotation ticks every 4.5 s and the marquee starts turning.
+    void start();
+    // The main window's unload: neither timer ticks again.
+    void stop();
+    // The frame over the home screen's own labels and buttons.
+    void raiseFrame();
+
     void AnimaObras();
     void MoveSlogan();
 
     // The step the next rotation tick performs; empty until the first tick.
+    QVariant rotationStep() const { return EstadoObras; }
+    void setRotationStep(const QVariant& step) { EstadoObras = step; }
+    qint16 rotationInterval() const { return IntervaloObras; }
+    // The marquee's state, 1 to 4; empty until the main window loads.
+    QVariant marqueeState() const { return EstadoSlogan; }
+    void setMarqueeState(const QVariant& state) { EstadoSlogan = state; }
+
+signals:
+    // ImageSaida, the exit picture, was clicked.
+    void exitClicked();
+
+private:
+    void TimerApresentaObras_Timer();
+    void TimerMoveSlogan_Timer();
+
+    void buildExitPictures();
+    void buildLines();
+    void buildHolders();
+    void buildFrame();
+    Image* holder(const char* name, const char* picture, int left, int top, int width, int height);
+
     QVariant EstadoObras;
     qint16 IntervaloObras = 0;
-    // The marquee's state, 1 to 4; empty until the main window loads.
     QVariant EstadoSlogan;
 
     QTimer* TimerApresentaObras;
@@ -45,16 +73,6 @@ public:
     Image* ImageArranhado;
     Image* ImageGervo;
     Image* ImageMovrin;
-
-private:
-    void TimerApresentaObras_Timer();
-    void TimerMoveSlogan_Timer();
-
-    void buildExitPictures();
-    void buildLines();
-    void buildHolders();
-    void buildFrame();
-    Image* holder(const char* name, const char* picture, int left, int top, int width, int height);
 
     PictureBox* m_skin;
 };

@@ -4,7 +4,6 @@
 #include "Image.h"
 #include "Label.h"
 #include "ShellOpener.h"
-#include "Showcase.h"
 #include "Sitoteca.h"
 #include "SoundOutput.h"
 #include "TestSupport.h"
@@ -25,7 +24,7 @@ void leave(const QString& how, Sitoteca* main)
     if (how == "close box") {
         main->close();
     } else if (how == "exit picture") {
-        QTest::mouseClick(main->showcase()->ImageSaida, Qt::LeftButton);
+        QTest::mouseClick(main->findChild<Image*>("ImageSaida"), Qt::LeftButton);
     } else {
         QTest::mouseClick(main->findChild<Label*>("LabelSaida"), Qt::LeftButton);
     }

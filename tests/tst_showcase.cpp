@@ -22,12 +22,12 @@ struct Home {
     Sitoteca main;
     Showcase* show = main.showcase();
     PictureBox* skin = main.findChild<PictureBox*>("SSPanelSkin");
-    Home()
-    {
-        show->TimerMoveSlogan->stop();
-        show->TimerApresentaObras->stop();
-    }
-    float left() const { return skin->left(show->LabelWWW); }
+    Label* www = main.findChild<Label*>("LabelWWW");
+    Label* nomeArt = main.findChild<Label*>("LabelNomeArt");
+    Image* base = main.findChild<Image*>("ImageBase");
+    Image* saida = main.findChild<Image*>("ImageSaida");
+    Home() { show->stop(); }
+    float left() const { return skin->left(www); }
 };
 
 } // namespace
@@ -53,18 +53,22 @@ void TestShowcase::loadStartsTheShowcase()
 {
     Sitoteca main;
     Showcase* show = main.showcase();
-    QCOMPARE(show->IntervaloObras, qint16(4500));
-    QCOMPARE(show->TimerApresentaObras->interval(), 4500);
-    QVERIFY(show->TimerApresentaObras->isActive());
-    QVERIFY(show->TimerMoveSlogan->isActive());
-    QCOMPARE(show->TimerMoveSlogan->interval(), 100);
-    QCOMPARE(show->EstadoSlogan.toInt(), 1);
-    QVERIFY(show->EstadoObras.isNull());
-    QVERIFY(!show->LabelNomeArt->isHidden());
-    QCOMPARE(show->LabelNomeArt->text(), QString("equipa Quarvel"));
-    QCOMPARE(show->LabelWWW->text(), QString("Sites Seleccionados "));
-    QVERIFY(show->ImageSaida->picture().isNull());
-    QCOMPARE(show->ImageBase->picture().toImage(), show->ImageMovrin->picture().toImage());
+    auto* rotation = main.findChild<QTimer*>("TimerApresentaObras");
+    auto* marquee = main.findChild<QTimer*>("TimerMoveSlogan");
+    auto* nomeArt = main.findChild<Label*>("LabelNomeArt");
+    QCOMPARE(show->rotationInterval(), qint16(4500));
+    QCOMPARE(rotation->interval(), 4500);
+    QVERIFY(rotation->isActive());
+    QVERIFY(marquee->isActive());
+    QCOMPARE(marquee->interval(), 100);
+    QCOMPARE(show->marqueeState().toInt(), 1);
+    QVERIFY(show->rotationStep().isNull());
+    QVERIFY(!nomeArt->isHidden());
+    QCOMPARE(nomeArt->text(), QString("equipa Quarvel"));
+    QCOMPARE(main.findChild<Label*>("LabelWWW")->text(), QString("Sites Seleccionados "));
+    QVERIFY(main.findChild<Image*>("ImageSaida")->picture().isNull());
+    QCOMPARE(main.findChild<Image*>("ImageBase")->picture().toImage(),
+             main.findChild<Image*>("ImageMovrin")->picture().toImage());
 }
 
 void TestShowcase::rotation_data()
@@ -101,27 +105,27 @@ void TestShowcase::rotation()
     Home home;
     for (int i = 1; i < tick; ++i)
         home.show->AnimaObras();
-    home.show->LabelWWW->setText("antes");
+    home.www->setText("antes");
     home.show->AnimaObras();
 
     const auto* source = home.main.findChild<Image*>(holder);
     const auto* exit = home.main.findChild<Image*>(exitPicture);
-    QCOMPARE(home.show->ImageBase->picture().cacheKey(), source->picture().cacheKey());
-    QCOMPARE(home.show->ImageSaida->picture().cacheKey(), exit->picture().cacheKey());
-    QCOMPARE(home.show->LabelNomeArt->text(), name);
-    QCOMPARE(home.show->LabelWWW->text(), slogan.isEmpty() ? QString("antes") : slogan);
-    QCOMPARE(home.show->EstadoObras.toInt(), tick % 6);
+    QCOMPARE(home.base->picture().cacheKey(), source->picture().cacheKey());
+    QCOMPARE(home.saida->picture().cacheKey(), exit->picture().cacheKey());
+    QCOMPARE(home.nomeArt->text(), name);
+    QCOMPARE(home.www->text(), slogan.isEmpty() ? QString("antes") : slogan);
+    QCOMPARE(home.show->rotationStep().toInt(), tick % 6);
 }
 
 void TestShowcase::rotationIgnoresUnexpectedStep()
 {
     Home home;
-    home.show->EstadoObras = 9;
-    const qint64 before = home.show->ImageBase->picture().cacheKey();
+    home.show->setRotationStep(9);
+    const qint64 before = home.base->picture().cacheKey();
     home.show->AnimaObras();
-    QCOMPARE(home.show->ImageBase->picture().cacheKey(), before);
-    QCOMPARE(home.show->LabelNomeArt->text(), QString("equipa Quarvel"));
-    QCOMPARE(home.show->EstadoObras.toInt(), 9);
+    QCOMPARE(home.base->picture().cacheKey(), before);
+    QCOMPARE(home.nomeArt->text(), QString("equipa Quarvel"));
+    QCOMPARE(home.show->rotationStep().toInt(), 9);
 }
 
 void TestShowcase::firstRotationTickComesAfterInterval()
@@ -129,10 +133,10 @@ void TestShowcase::firstRotationTickComesAfterInterval()
     QElapsedTimer clock;
     clock.start();
     Sitoteca main;
-    const QString start = main.showcase()->LabelNomeArt->text();
-    QTRY_VERIFY_WITH_TIMEOUT(main.showcase()->LabelNomeArt->text() != start, 7000);
+    const QString start = main.findChild<Label*>("LabelNomeArt")->text();
+    QTRY_VERIFY_WITH_TIMEOUT(main.findChild<Label*>("LabelNomeArt")->text() != start, 7000);
     QVERIFY2(clock.elapsed() >= 4400, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(main.showcase()->LabelNomeArt->text(), QString("Kalmo"));
+    QCOMPARE(main.findChild<Label*>("LabelNomeArt")->text(), QString("Kalmo"));
 }
 
 // From 1.905 cm the line reaches the left edge on tick 20 and writes its
@@ -141,24 +145,24 @@ void TestShowcase::firstRotationTickComesAfterInterval()
 void TestShowcase::marqueeTurns()
 {
     Home home;
-    const QRect before = home.show->LabelWWW->geometry();
+    const QRect before = home.www->geometry();
     QMap<int, int> turns; // tick -> state after it
     int state = 1;
     for (int tick = 1; tick <= 567; ++tick) {
         home.show->MoveSlogan();
-        const int now = home.show->EstadoSlogan.toInt();
+        const int now = home.show->marqueeState().toInt();
         if (now != state) {
             turns.insert(tick, now);
             if (now == 2)
-                QCOMPARE(home.show->LabelWWW->text(), SloganLetreiro);
+                QCOMPARE(home.www->text(), SloganLetreiro);
             else if (tick == 20)
                 QFAIL("the slogan is written only at the left turn");
             state = now;
         }
         if (tick == 19)
-            QCOMPARE(home.show->LabelWWW->text(), QString("Sites Seleccionados "));
-        QCOMPARE(home.show->LabelWWW->y(), before.y());
-        QCOMPARE(home.show->LabelWWW->size(), before.size());
+            QCOMPARE(home.www->text(), QString("Sites Seleccionados "));
+        QCOMPARE(home.www->y(), before.y());
+        QCOMPARE(home.www->size(), before.size());
     }
     const QMap<int, int> expected = {{20, 2}, {155, 3}, {156, 4}, {292, 1}, {293, 2},
                                      {429, 3}, {430, 4}, {566, 1}, {567, 2}};
@@ -168,33 +172,33 @@ void TestShowcase::marqueeTurns()
 void TestShowcase::marqueeLimitReadBackExactly()
 {
     Home home;
-    home.show->EstadoSlogan = 2;
-    home.skin->move(home.show->LabelWWW, 13.219999313354492f);
+    home.show->setMarqueeState(2);
+    home.skin->move(home.www, 13.219999313354492f);
     home.show->MoveSlogan();
     QCOMPARE(home.left(), float(13.32));
-    QCOMPARE(home.show->EstadoSlogan.toInt(), 3);
-    QCOMPARE(home.show->LabelWWW->text(), QString("Sites Seleccionados "));
+    QCOMPARE(home.show->marqueeState().toInt(), 3);
+    QCOMPARE(home.www->text(), QString("Sites Seleccionados "));
 }
 
 void TestShowcase::marqueeIgnoresUnexpectedState()
 {
     Home home;
-    home.show->EstadoSlogan = 7;
+    home.show->setMarqueeState(7);
     const float before = home.left();
     home.show->MoveSlogan();
     QCOMPARE(home.left(), before);
-    QCOMPARE(home.show->EstadoSlogan.toInt(), 7);
+    QCOMPARE(home.show->marqueeState().toInt(), 7);
 }
 
 void TestShowcase::lastWriterOfSloganWins()
 {
     Home home;
-    home.skin->move(home.show->LabelWWW, 0.05f);
+    home.skin->move(home.www, 0.05f);
     home.show->AnimaObras();
     home.show->MoveSlogan(); // the left turn
-    QCOMPARE(home.show->LabelWWW->text(), SloganLetreiro);
+    QCOMPARE(home.www->text(), SloganLetreiro);
     home.show->AnimaObras(); // step 1 writes its slogan over it
-    QCOMPARE(home.show->LabelWWW->text(), QString("Curso de Hardware baseado em aulas reais"));
+    QCOMPARE(home.www->text(), QString("Curso de Hardware baseado em aulas reais"));
 }
 
 // The main window opens "Agenda.mdb" in the current folder.
