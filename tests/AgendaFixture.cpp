@@ -3,14 +3,9 @@
 #include "TestSupport.h"
 #include "TextKey.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
-#include <QTest>
 #include <sqlite3.h>
 
 namespace {
@@ -192,27 +187,4 @@ void SmallDisk::fill()
 void SmallDisk::empty()
 {
     QFile::remove(m_folder + QStringLiteral("/filler"));
-}
-
-BoxAnswerer::BoxAnswerer(QObject* parent)
-    : QObject(parent)
-{
-    m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::answer);
-    m_timer.start();
-}
-
-BoxAnswerer::~BoxAnswerer() = default;
-
-void BoxAnswerer::answer()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    titles << box->windowTitle();
-    texts << box->text();
-    if (QAbstractButton* button = box->defaultButton())
-        button->click();
-    else
-        box->done(0);
 }

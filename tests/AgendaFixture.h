@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QVariant>
 
 struct sqlite3;
@@ -81,23 +79,4 @@ public:
 private:
     QString m_folder;
     bool m_held = false;
-};
-
-// Answers every message box that opens while it lives, pressing its default
-// button, and keeps the titles and texts it saw.
-class BoxAnswerer : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit BoxAnswerer(QObject* parent = nullptr);
-    ~BoxAnswerer() override;
-
-    QStringList titles;
-    QStringList texts;
-
-private:
-    void answer();
-
-    QTimer m_timer;
 };

@@ -8,11 +8,8 @@
 #include "SoundOutput.h"
 #include "TextBox.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -87,66 +84,4 @@ QStringList AgendaWindow::stored(const QString& sql) const
 QStringList AgendaWindow::names() const
 {
     return stored(QStringLiteral("SELECT NomeSite FROM Fichas ORDER BY rowid"));
-}
-
-BoxScript::BoxScript(const QStringList& answers)
-    : m_answers(answers)
-{
-    // Polled rather than fired once: a cue lets pending events run before
-    // the box opens.
-    m_timer.setInterval(5);
-    connect(&m_timer, &QTimer::timeout, this, &BoxScript::answer);
-    m_timer.start();
-}
-
-BoxScript::~BoxScript() = default;
-
-QStringList BoxScript::texts() const
-{
-    QStringList all;
-    for (const Seen& box : seen)
-        all << box.text;
-    return all;
-}
-
-QStringList BoxScript::titles() const
-{
-    QStringList all;
-    for (const Seen& box : seen)
-        all << box.title;
-    return all;
-}
-
-void BoxScript::answer()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    Seen now;
-    now.text = box->text();
-    now.title = box->windowTitle();
-    now.icon = box->icon();
-    for (QAbstractButton* button : box->buttons())
-        now.buttons << button->text();
-    if (box->defaultButton())
-        now.defaultButton = box->defaultButton()->text();
-    seen << now;
-    if (whileShown)
-        whileShown();
-
-    const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
-    if (answer == QLatin1String("Enter")) {
-        QTest::keyClick(box, Qt::Key_Return);
-        return;
-    }
-    for (QAbstractButton* button : box->buttons()) {
-        if (button->text() == answer) {
-            button->click();
-            return;
-        }
-    }
-    if (QAbstractButton* button = box->defaultButton())
-        button->click();
-    else
-        box->done(0);
 }

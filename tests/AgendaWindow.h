@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 class DataControl;
@@ -50,37 +47,4 @@ private:
     QWidget* findControl(const char* name) const;
 
     std::unique_ptr<Sitoteca> m_window;
-};
-
-// Answers the message boxes that open while it lives, in turn: each answer
-// is the text of the button to press, or "Enter" for the key. A box beyond
-// the script gets its default button, so no test ever hangs. `whileShown`
-// runs while each box is up, before it is answered.
-class BoxScript : public QObject
-{
-    Q_OBJECT
-
-public:
-    struct Seen {
-        QString text;
-        QString title;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QStringList buttons;
-        QString defaultButton;
-    };
-
-    explicit BoxScript(const QStringList& answers = {});
-    ~BoxScript() override;
-
-    QStringList texts() const;
-    QStringList titles() const;
-
-    QList<Seen> seen;
-    std::function<void()> whileShown;
-
-private:
-    void answer();
-
-    QStringList m_answers;
-    QTimer m_timer;
 };

@@ -1,5 +1,6 @@
 #include "AgendaFixture.h"
 #include "AgendaWindow.h"
+#include "BoxAnswerer.h"
 #include "CheckBox.h"
 #include "DataControl.h"
 #include "Despedida.h"
@@ -162,7 +163,7 @@ void TestRegister::caption()
     // Marks on every card, so a blank view shows.
     AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET Bom = 1"));
     AgendaWindow agenda(path);
-    BoxScript boxes;
+    BoxAnswerer boxes;
     perform(agenda, steps);
     QCOMPARE(agenda.caption(), caption);
     QCOMPARE(agenda.shown(), shown);
@@ -248,7 +249,7 @@ void TestRegister::editInPlace()
     const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama")});
     AgendaFixture::exec(path, CountWrites);
     AgendaWindow agenda(path);
-    BoxScript boxes;
+    BoxAnswerer boxes;
     typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.alfa-nova.pt"));
     typeInto(agenda.find("TextComentaLink"), QStringLiteral("Mudou de casa."));
     agenda.arrow("nextButton");
@@ -325,7 +326,7 @@ void TestRegister::refusedWriteBackKeepsCardAndEdits()
     QTest::keyClicks(nome, name);
     typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.novo.pt"));
     {
-        BoxScript boxes;
+        BoxAnswerer boxes;
         agenda.arrow("nextButton");
         QCOMPARE(boxes.titles(), QStringList{NotStored});
         QVERIFY2(boxes.seen.first().text.contains(because), qPrintable(boxes.seen.first().text));
@@ -337,7 +338,7 @@ void TestRegister::refusedWriteBackKeepsCardAndEdits()
 
     nome->selectAll();
     QTest::keyClicks(nome, QStringLiteral("Alfa Nova"));
-    BoxScript none;
+    BoxAnswerer none;
     agenda.arrow("nextButton");
     QVERIFY2(none.seen.isEmpty(), qPrintable(none.texts().join('\n')));
     QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
@@ -368,7 +369,7 @@ void TestRegister::typingWithoutCardStoresNothing()
     const QString path = AgendaFixture::make(cards);
     AgendaFixture::exec(path, CountWrites);
     AgendaWindow agenda(path);
-    BoxScript boxes;
+    BoxAnswerer boxes;
     perform(agenda, away);
     QCOMPARE(agenda.caption(), QString());
     QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Fantasma"));
@@ -423,7 +424,7 @@ void TestRegister::addAccepted()
     agenda.cues.clear();
 
     QString shownUnderBox, buttonsUnderBox;
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     boxes.whileShown = [&] {
         shownUnderBox = agenda.shown();
         buttonsUnderBox = buttonsShown(agenda);
@@ -482,7 +483,7 @@ void TestRegister::addRefused()
     }
     const QString adding = agenda.caption();
     {
-        BoxScript boxes({QStringLiteral("OK")});
+        BoxAnswerer boxes({QStringLiteral("OK")});
         agenda.click("BotConfirme");
         QCOMPARE(boxes.texts(), QStringList{"Insira novo nome."});
         QCOMPARE(boxes.titles(), QStringList{"Ficha repetida !"});
@@ -497,14 +498,14 @@ void TestRegister::addRefused()
     QCOMPARE(agenda.marks(), typed ? QStringLiteral("010") : QStringLiteral("000"));
     if (typed) {
         // Novo Link cannot leave the refused card either, and says why.
-        BoxScript boxes;
+        BoxAnswerer boxes;
         agenda.click("BotNovo");
         QCOMPARE(boxes.titles(), QStringList{NotStored});
         QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.repetida.pt"));
     }
 
     typeInto(agenda.find("TextNomeSite"), QStringLiteral("Nome Novo"));
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     agenda.click("BotConfirme");
     QCOMPARE(boxes.titles(), QStringList{"Nova ficha criada !"});
     QCOMPARE(buttonsShown(agenda), Browsing);
@@ -521,7 +522,7 @@ void TestRegister::newTwice()
 {
     const QString path = AgendaFixture::make({QStringLiteral("Alfa")});
     AgendaWindow agenda(path);
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     agenda.click("BotNovo");
     QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Beta"));
     agenda.click("BotNovo");
@@ -558,7 +559,7 @@ void TestRegister::untouchedNewCardIsDropped()
     AgendaWindow agenda(path);
     agenda.click("BotNovo");
     const QString adding = agenda.caption();
-    BoxScript boxes;
+    BoxAnswerer boxes;
     perform(agenda, leave);
     QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
     QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta"}));
@@ -598,7 +599,7 @@ void TestRegister::closedDuringCue()
         if (!std::exchange(closing, true))
             QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
     });
-    BoxScript boxes;
+    BoxAnswerer boxes;
     if (control == QLatin1String("nextButton"))
         agenda.arrow("nextButton");
     else
@@ -627,7 +628,7 @@ void TestRegister::arrowsWhileAdding()
     QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
     QCOMPARE(buttonsShown(agenda), Adding);
 
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     agenda.click("BotConfirme");
     QCOMPARE(boxes.titles(), QStringList{"Nova ficha criada !"});
     QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta", "Gama"}));
@@ -646,7 +647,7 @@ void TestRegister::confirmAfterTheBlankNewCardWasLeft()
     agenda.arrow("nextButton");
     QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
     typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.beta-nova.pt"));
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     agenda.click("BotConfirme");
     QCOMPARE(boxes.titles(), QStringList{Forms::AppTitle});
     QVERIFY2(boxes.texts().first().contains(QStringLiteral("Nenhuma ficha nova foi criada")),
@@ -830,7 +831,7 @@ void TestRegister::refusals()
     };
     {
         // At unload the user keeps the window.
-        BoxScript boxes({unload ? QStringLiteral("Não") : QStringLiteral("OK")});
+        BoxAnswerer boxes({unload ? QStringLiteral("Não") : QStringLiteral("OK")});
         leave();
         QCOMPARE(boxes.titles(), QStringList{title});
         const QString text = boxes.texts().first();
@@ -855,7 +856,7 @@ void TestRegister::refusals()
     if (cause == QLatin1String("card deleted meanwhile")) {
         if (unload) {
             // The card is gone for good: the user may still close, knowingly.
-            BoxScript boxes({QStringLiteral("Sim")});
+            BoxAnswerer boxes({QStringLiteral("Sim")});
             leave();
             QCOMPARE(boxes.titles(), QStringList{NotStored});
             QVERIFY(agenda.window()->isHidden());
@@ -869,7 +870,7 @@ void TestRegister::refusals()
         name = adding ? QStringLiteral("Gama") : QStringLiteral("Alfa Nova");
         typeInto(nome, name);
     }
-    BoxScript boxes;
+    BoxAnswerer boxes;
     leave();
     QCOMPARE(boxes.titles(), way == QLatin1String("BotConfirme") ? QStringList{"Nova ficha criada !"} : QStringList());
     if (adding)
@@ -896,7 +897,7 @@ void TestRegister::exitKeepsRefusedCard()
     QTest::keyClick(nome, Qt::Key_Delete);
     agenda.click("BotFecha");
     {
-        BoxScript boxes({QStringLiteral("Não")});
+        BoxAnswerer boxes({QStringLiteral("Não")});
         agenda.click("ImageSaida");
         QCOMPARE(boxes.titles(), QStringList{NotStored});
     }
@@ -904,7 +905,7 @@ void TestRegister::exitKeepsRefusedCard()
     QVERIFY(!Despedida::instance());
     QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.minha.pt"));
     {
-        BoxScript boxes({QStringLiteral("Sim")});
+        BoxAnswerer boxes({QStringLiteral("Sim")});
         agenda.click("LabelSaida");
         QCOMPARE(boxes.titles(), QStringList{NotStored});
     }
@@ -940,7 +941,7 @@ void TestRegister::busyAtStartUp()
             agenda->click(qPrintable(use));
     };
     {
-        BoxScript boxes;
+        BoxAnswerer boxes;
         agenda = std::make_unique<AgendaWindow>(path, false);
         agenda->click("BotAgenda");
         if (use != QLatin1String("BotAgenda"))
@@ -955,7 +956,7 @@ void TestRegister::busyAtStartUp()
 
     lock.release();
     agenda->find<TextBox>("TextPesquisaNomeSite")->setText(QStringLiteral("Beta"));
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     perform();
     if (use == QLatin1String("BotNovo")) {
         QCOMPARE(buttonsShown(*agenda), Adding);

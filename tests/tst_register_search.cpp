@@ -1,6 +1,7 @@
 #include "AgendaFixture.h"
 #include "AgendaWindow.h"
 #include "BmpFixture.h"
+#include "BoxAnswerer.h"
 #include "DataControl.h"
 #include "DirList.h"
 #include "DriveList.h"
@@ -184,7 +185,7 @@ void TestRegisterSearch::search()
     AgendaFixture::exec(path, CountWrites);
     AgendaWindow agenda(path);
     agenda.arrow("nextButton");
-    BoxScript boxes;
+    BoxAnswerer boxes;
     agenda.cues.clear();
     perform(agenda, steps);
 
@@ -225,7 +226,7 @@ void TestRegisterSearch::searchFromRefusedCard()
     agenda.arrow("nextButton");
     typeInto(agenda.find("TextNomeSite"), QStringLiteral("alfa"));
     typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.outra.pt"));
-    BoxScript boxes;
+    BoxAnswerer boxes;
     perform(agenda, QStringLiteral("search:Gama"));
     QCOMPARE(boxes.titles(), QStringList{"Ficha não gravada"});
     QVERIFY2(boxes.seen.first().text.contains(QStringLiteral("já existe outra ficha com «alfa»")),
@@ -259,7 +260,7 @@ void TestRegisterSearch::orderAfterSearch()
     agenda.arrow("firstButton");
     QCOMPARE(agenda.shown(), QStringLiteral("alfa"));
 
-    BoxScript boxes;
+    BoxAnswerer boxes;
     agenda.click("BotNovo");
     QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Aaa"));
     agenda.click("BotConfirme");
@@ -274,7 +275,7 @@ void TestRegisterSearch::searchOnEmptyTable()
 {
     AgendaWindow agenda(AgendaFixture::make({}));
     {
-        BoxScript boxes;
+        BoxAnswerer boxes;
         agenda.cues.clear();
         perform(agenda, QStringLiteral("search:Alfa"));
         QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
@@ -284,7 +285,7 @@ void TestRegisterSearch::searchOnEmptyTable()
     QCOMPARE(agenda.shown(), QString());
     QCOMPARE(agenda.cues.value(0), 10);
     // The view still works: a card can be added.
-    BoxScript added;
+    BoxAnswerer added;
     agenda.click("BotNovo");
     QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Alfa"));
     agenda.click("BotConfirme");
@@ -336,11 +337,11 @@ void TestRegisterSearch::remove()
     AgendaWindow agenda(path);
     perform(agenda, steps);
     agenda.cues.clear();
-    BoxScript boxes({answer, QStringLiteral("OK")});
+    BoxAnswerer boxes({answer, QStringLiteral("OK")});
     agenda.click("BotApaga");
 
     QVERIFY(!boxes.seen.isEmpty());
-    const BoxScript::Seen confirm = boxes.seen.first();
+    const BoxAnswerer::Seen confirm = boxes.seen.first();
     QCOMPARE(confirm.text, QStringLiteral("Quer mesmo apagar este Link ?"));
     QCOMPARE(confirm.title, QStringLiteral("Apaga Link"));
     QCOMPARE(confirm.icon, QMessageBox::Critical);
@@ -351,7 +352,7 @@ void TestRegisterSearch::remove()
         QCOMPARE(boxes.seen.size(), 1);
     } else {
         QCOMPARE(boxes.seen.size(), 2);
-        const BoxScript::Seen told = boxes.seen.at(1);
+        const BoxAnswerer::Seen told = boxes.seen.at(1);
         QCOMPARE(told.text, second);
         const bool refused = second == QLatin1String("Ficha nula.");
         QCOMPARE(told.title, refused ? QStringLiteral("Operação não permitida !") : QStringLiteral("Operação anulada !"));
@@ -392,7 +393,7 @@ void TestRegisterSearch::lockedByAnotherProgram()
     {
         ExclusiveLock lock(path);
         QVERIFY(lock.held);
-        BoxScript boxes(answers);
+        BoxAnswerer boxes(answers);
         perform(agenda, steps);
         QCOMPARE(boxes.seen.size(), answers.size());
         QVERIFY2(boxes.seen.last().text.contains(failure), qPrintable(boxes.texts().join('\n')));
@@ -428,7 +429,7 @@ void TestRegisterSearch::pictureDepths()
     QVERIFY(BmpFixture::write(file, BmpFixture::encode(expected, bits, topDown)));
 
     AgendaWindow agenda(path);
-    BoxScript boxes;
+    BoxAnswerer boxes;
     agenda.click("WebScreen");
     QVERIFY(pickFile(agenda, QStringLiteral("site.bmp")));
     QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
@@ -481,7 +482,7 @@ void TestRegisterSearch::badPicture()
     agenda.click("WebScreen");
     if (kind == QLatin1String("deleted"))
         QVERIFY(QFile::remove(file));
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     QVERIFY(pickFile(agenda, QStringLiteral("x.bmp")));
     QCOMPARE(boxes.texts(), QStringList{NoFile});
     QCOMPARE(boxes.seen.first().title, QStringLiteral("Sitoteca Quarvel"));
@@ -530,7 +531,7 @@ void TestRegisterSearch::pictureFolders()
 
     // A file chosen with the arrow keys loads as one clicked.
     {
-        BoxScript boxes;
+        BoxAnswerer boxes;
         file2->setFocus();
         file2->setCurrentRow(0);
         QVERIFY(shownPicture(agenda) != rgb(BmpFixture::pattern(8)));
@@ -549,7 +550,7 @@ void TestRegisterSearch::pictureFolders()
     QCOMPARE(listed(file2), QStringList{"dentro.bmp"});
     QCOMPARE(QDir::currentPath(), folder);
 
-    BoxScript boxes;
+    BoxAnswerer boxes;
     QVERIFY(pickFile(agenda, QStringLiteral("dentro.bmp")));
     QCOMPARE(shownPicture(agenda), rgb(inside));
     QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));

@@ -1,4 +1,5 @@
 #include "AgendaFixture.h"
+#include "BoxAnswerer.h"
 #include "CommonDialog.h"
 #include "DataControl.h"
 #include "Forms.h"
@@ -50,34 +51,6 @@ public:
 
     QList<int> list;
     std::function<void()> onCue;
-};
-
-// Answers every message box with its default button and keeps what it saw.
-class Boxes : public QObject
-{
-public:
-    struct Seen {
-        QString title, text;
-        QMessageBox::Icon icon;
-    };
-
-    Boxes()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            seen.append({box->windowTitle(), box->text(), box->icon()});
-            box->defaultButton()->click();
-        });
-        m_timer.start();
-    }
-
-    QList<Seen> seen;
-
-private:
-    QTimer m_timer;
 };
 
 QString useCatalogue(const QStringList& software)
@@ -412,7 +385,7 @@ void TestSelections::fillWithoutRecords()
         useCatalogue({});
     else
         QDir::setCurrent(TestSupport::freshFolder());
-    Boxes boxes;
+    BoxAnswerer boxes;
     Seleccoes* window = open();
     QVERIFY(window);
     QCOMPARE(boxes.seen.size(), database ? 0 : 1); // the data control's own report
@@ -439,7 +412,7 @@ void TestSelections::fillStopsOnAReadError()
     QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
     QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    Boxes boxes;
+    BoxAnswerer boxes;
     Cues cues;
     click(window, "BotLista");
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -704,7 +677,7 @@ void TestSelections::launchWithoutProgram()
     const QString base = useCatalogue(ThreeNames);
     if (root)
         QDir::setCurrent("/");
-    Boxes boxes;
+    BoxAnswerer boxes;
     Seleccoes* window = open();
     QVERIFY(window);
     const qsizetype before = boxes.seen.size();
