@@ -109,6 +109,10 @@ QVariant value(const QString& path, const QString& sql)
     return values.isEmpty() ? QVariant() : values.first();
 }
 
+const QString CountWrites = QStringLiteral(
+    "CREATE TABLE Escritas (n INTEGER);"
+    "CREATE TRIGGER ContaEscritas AFTER UPDATE ON Fichas BEGIN INSERT INTO Escritas VALUES (1); END;");
+
 QByteArray bytes(const QString& path)
 {
     QFile file(path);
@@ -117,10 +121,11 @@ QByteArray bytes(const QString& path)
 
 } // namespace AgendaFixture
 
-FileLock::FileLock(const QString& path)
+FileLock::FileLock(const QString& path, Hold hold)
 {
+    const char* sql = hold == Writes ? "BEGIN IMMEDIATE" : "BEGIN EXCLUSIVE; CREATE TABLE Bloqueio (x)";
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
-        || sqlite3_exec(m_db, "BEGIN EXCLUSIVE; CREATE TABLE Bloqueio (x)", nullptr, nullptr, nullptr) != SQLITE_OK)
+        || sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         qFatal("cannot lock %s", qPrintable(path));
     m_held = true;
 }

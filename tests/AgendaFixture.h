@@ -21,15 +21,22 @@ QVariantList column(const QString& path, const QString& sql);
 QVariant value(const QString& path, const QString& sql);
 QByteArray bytes(const QString& path);
 
+// SQL that makes every UPDATE of "Fichas" leave a line in "Escritas".
+extern const QString CountWrites;
+
 } // namespace AgendaFixture
 
-// Another program's connection holding the write lock on a file, with a
-// write under way so that nobody else may even read, until release() or
-// the end of its life; the write is rolled back.
+// Another program's connection holding a file until release() or the end of
+// its life. `Everything`: the write lock with a write under way, so that
+// nobody else may even read. `Writes`: the write lock only (BEGIN
+// IMMEDIATE), so that others still read but nobody else writes. Whatever
+// was written is rolled back.
 class FileLock
 {
 public:
-    explicit FileLock(const QString& path);
+    enum Hold { Everything, Writes };
+
+    explicit FileLock(const QString& path, Hold hold = Everything);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -3,9 +3,7 @@
 #include "AgendaFixture.h"
 #include "CheckBox.h"
 #include "DataControl.h"
-#include "Forms.h"
 #include "Sitoteca.h"
-#include "SoundOutput.h"
 #include "TextBox.h"
 
 #include <QDir>
@@ -18,10 +16,6 @@ AgendaWindow::AgendaWindow(const QString& path, bool openPanel)
 {
     if (!QDir::setCurrent(QFileInfo(path).absolutePath()))
         qFatal("cannot enter the folder of %s", qPrintable(path));
-    const QByteArray press = Forms::LoadResData(QStringLiteral("ATM_SOUND"), 10);
-    const QByteArray move = Forms::LoadResData(QStringLiteral("ATM_SOUND"), 11);
-    connect(&SoundOutput::instance(), &SoundOutput::played, this,
-            [this, press, move](const QByteArray& wave) { cues << (wave == press ? 10 : wave == move ? 11 : 0); });
     m_window = std::make_unique<Sitoteca>();
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CueRecorder.h"
+
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -41,7 +43,7 @@ public:
     QStringList names() const;
 
     QString path;
-    QList<int> cues;
+    CueRecorder cues;
 
 private:
     QWidget* findControl(const char* name) const;

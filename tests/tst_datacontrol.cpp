@@ -62,11 +62,6 @@ struct CardForm {
     DataControl* data;
 };
 
-// Every UPDATE of "Fichas" leaves a line in "Escritas".
-const QString CountWrites = QStringLiteral(
-    "CREATE TABLE Escritas (n INTEGER);"
-    "CREATE TRIGGER ContaEscritas AFTER UPDATE ON Fichas BEGIN INSERT INTO Escritas VALUES (1); END;");
-
 QString makeIn(const QStringList& cards)
 {
     const QString path = AgendaFixture::make(cards);
@@ -192,7 +187,7 @@ void TestDataControl::arrows()
 void TestDataControl::nothingTypedWithoutCardIsStored()
 {
     const QString path = makeIn({QStringLiteral("alfa")});
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     CardForm form;
     QVERIFY(form.data->open());
     form.click("nextButton");
@@ -263,7 +258,7 @@ void TestDataControl::writeBack()
             "UPDATE Fichas SET EndWeb = replace(hex(zeroblob(20000)), '0', 'w'),"
             " Comentario = replace(hex(zeroblob(3000)), '0', 'c') WHERE NomeSite = 'alfa'"));
     }
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     CardForm form;
     QVERIFY(form.data->open());
     BoxAnswerer boxes;
@@ -395,7 +390,7 @@ void TestDataControl::refusedWriteBackKeepsCard()
     QFETCH(QString, newName);
     QFETCH(QString, because);
     const QString path = makeIn({QStringLiteral("alfa"), QStringLiteral("beta")});
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     CardForm form;
     QVERIFY(form.data->open());
     const qint64 card = form.data->Recordset()->Bookmark();

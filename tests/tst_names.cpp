@@ -327,9 +327,7 @@ void TestNames::upgradeNotWritable()
     const QByteArray before = AgendaFixture::bytes(path);
     QDir::setCurrent(QFileInfo(path).absolutePath());
 
-    sqlite3* holder = nullptr;
-    QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    FileLock holder(path, FileLock::Writes);
     {
         BoxAnswerer boxes;
         Control cards(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
@@ -350,8 +348,7 @@ void TestNames::upgradeNotWritable()
         QVERIFY(later.data->open());
         QCOMPARE(boxes.titles().size(), 1);
     }
-    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
+    holder.release();
     QCOMPARE(AgendaFixture::bytes(path), before);
 
     BoxAnswerer boxes;

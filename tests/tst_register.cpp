@@ -26,11 +26,6 @@ namespace {
 
 const QString NotStored = QStringLiteral("Ficha não gravada");
 
-// Every UPDATE of "Fichas" leaves a line in "Escritas".
-const QString CountWrites = QStringLiteral(
-    "CREATE TABLE Escritas (n INTEGER);"
-    "CREATE TRIGGER ContaEscritas AFTER UPDATE ON Fichas BEGIN INSERT INTO Escritas VALUES (1); END;");
-
 QStringList numberedCards(int count)
 {
     QStringList cards;
@@ -238,16 +233,16 @@ void TestRegister::cues()
     const bool load = steps == QLatin1String("load");
     AgendaWindow agenda(path, !load);
     if (!load) {
-        agenda.cues.clear();
+        agenda.cues.list.clear();
         perform(agenda, steps);
     }
-    QCOMPARE(agenda.cues, cues);
+    QCOMPARE(agenda.cues.list, cues);
 }
 
 void TestRegister::editInPlace()
 {
     const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama")});
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     AgendaWindow agenda(path);
     BoxAnswerer boxes;
     typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.alfa-nova.pt"));
@@ -318,7 +313,7 @@ void TestRegister::refusedWriteBackKeepsCardAndEdits()
     QFETCH(QString, name);
     QFETCH(QString, because);
     const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     AgendaWindow agenda(path);
     auto* nome = agenda.find<TextBox>("TextNomeSite");
     nome->selectAll();
@@ -367,7 +362,7 @@ void TestRegister::typingWithoutCardStoresNothing()
     QFETCH(QString, shown);
 
     const QString path = AgendaFixture::make(cards);
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     AgendaWindow agenda(path);
     BoxAnswerer boxes;
     perform(agenda, away);
@@ -405,7 +400,7 @@ void TestRegister::addAccepted()
 
     const QString path = AgendaFixture::make(cards);
     AgendaWindow agenda(path);
-    agenda.cues.clear();
+    agenda.cues.list.clear();
     agenda.click("BotNovo");
     QCOMPARE(buttonsShown(agenda), Adding);
     QCOMPARE(agenda.shown(), QString());
@@ -421,7 +416,7 @@ void TestRegister::addAccepted()
     QTest::keyClick(agenda.find("TextAssunto"), Qt::Key_Return);
     QTest::keyClicks(agenda.find("TextAssunto"), QStringLiteral("em duas linhas"));
     QTest::mouseClick(agenda.find("CheckExcelente"), Qt::LeftButton);
-    agenda.cues.clear();
+    agenda.cues.list.clear();
 
     QString shownUnderBox, buttonsUnderBox;
     BoxAnswerer boxes({QStringLiteral("OK")});
@@ -447,9 +442,9 @@ void TestRegister::addAccepted()
     QCOMPARE(agenda.shown(), name);
     QCOMPARE(agenda.marks(), QStringLiteral("001"));
     // The command's cue first, then one navigation cue for each move.
-    QVERIFY(agenda.cues.size() >= 2);
-    QCOMPARE(agenda.cues.first(), 10);
-    QCOMPARE(agenda.cues.mid(1), QList<int>(agenda.cues.size() - 1, 11));
+    QVERIFY(agenda.cues.list.size() >= 2);
+    QCOMPARE(agenda.cues.list.first(), 10);
+    QCOMPARE(agenda.cues.list.mid(1), QList<int>(agenda.cues.list.size() - 1, 11));
 }
 
 void TestRegister::addRefused_data()
@@ -690,7 +685,7 @@ void TestRegister::marks()
                                   .arg(stored.at(0)).arg(stored.at(1)).arg(stored.at(2)));
     AgendaWindow agenda(path);
     QCOMPARE(agenda.marks(), stored);
-    agenda.cues.clear();
+    agenda.cues.list.clear();
 
     auto* mark = agenda.find<CheckBox>(box.toLatin1().constData());
     const QPoint inside = mark->rect().center();
@@ -708,7 +703,7 @@ void TestRegister::marks()
         QTest::keyClick(mark, Qt::Key_Space);
     }
     QCOMPARE(agenda.marks(), after);
-    QVERIFY(agenda.cues.isEmpty());
+    QVERIFY(agenda.cues.list.isEmpty());
 
     agenda.arrow("nextButton");
     agenda.arrow("previousButton");

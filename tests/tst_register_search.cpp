@@ -17,17 +17,12 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
-#include <sqlite3.h>
 
 namespace {
 
 const QString Found = QStringLiteral("Link - encontrado.");
 const QString NotFound = QStringLiteral("Link - não encontrado.");
 const QString NoFile = QStringLiteral("Não encontra o Ficheiro *.BMP");
-
-const QString CountWrites = QStringLiteral(
-    "CREATE TABLE Escritas (n INTEGER);"
-    "CREATE TRIGGER ContaEscritas AFTER UPDATE ON Fichas BEGIN INSERT INTO Escritas VALUES (1); END;");
 
 const QString SqlName = QStringLiteral("Bar \"X\"'); DELETE FROM Fichas; --");
 
@@ -107,22 +102,6 @@ bool pickFile(const AgendaWindow& agenda, const QString& name)
     return true;
 }
 
-// Another program holding the file locked for writing, until it goes.
-struct ExclusiveLock {
-    explicit ExclusiveLock(const QString& path)
-    {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        held = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~ExclusiveLock()
-    {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-    sqlite3* db = nullptr;
-    bool held = false;
-};
-
 } // namespace
 
 class TestRegisterSearch : public QObject
@@ -182,11 +161,11 @@ void TestRegisterSearch::search()
 
     const QStringList cards{"Alfa", "Beta", "Gama", "O'Brien", SqlName};
     const QString path = AgendaFixture::make(cards);
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     AgendaWindow agenda(path);
     agenda.arrow("nextButton");
     BoxAnswerer boxes;
-    agenda.cues.clear();
+    agenda.cues.list.clear();
     perform(agenda, steps);
 
     QCOMPARE(agenda.shown(), shown);
@@ -197,7 +176,7 @@ void TestRegisterSearch::search()
     QList<int> cues;
     for (int i = 0; i < searches; ++i)
         cues << 10 << 11;
-    QCOMPARE(agenda.cues, cues);
+    QCOMPARE(agenda.cues.list, cues);
     QCOMPARE(agenda.names(), cards);
     QCOMPARE(agenda.stored(QStringLiteral("SELECT count(*) FROM Escritas")), QStringList{"0"});
     QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
@@ -210,10 +189,10 @@ void TestRegisterSearch::doubleClickClearsSilently()
     auto* search = agenda.find<TextBox>("TextPesquisaNomeSite");
     QCOMPARE(search->text(), QString());
     QTest::keyClicks(search, QStringLiteral("Beta"));
-    agenda.cues.clear();
+    agenda.cues.list.clear();
     QTest::mouseDClick(search, Qt::LeftButton);
     QCOMPARE(search->text(), QStringLiteral(" "));
-    QVERIFY(agenda.cues.isEmpty());
+    QVERIFY(agenda.cues.list.isEmpty());
     QCOMPARE(agenda.caption(), QStringLiteral("Site 2/2 "));
 }
 
@@ -276,14 +255,14 @@ void TestRegisterSearch::searchOnEmptyTable()
     AgendaWindow agenda(AgendaFixture::make({}));
     {
         BoxAnswerer boxes;
-        agenda.cues.clear();
+        agenda.cues.list.clear();
         perform(agenda, QStringLiteral("search:Alfa"));
         QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
     }
     QCOMPARE(agenda.find<TextBox>("TextPesquisaNomeSite")->text(), NotFound);
     QCOMPARE(agenda.caption(), QString());
     QCOMPARE(agenda.shown(), QString());
-    QCOMPARE(agenda.cues.value(0), 10);
+    QCOMPARE(agenda.cues.list.value(0), 10);
     // The view still works: a card can be added.
     BoxAnswerer added;
     agenda.click("BotNovo");
@@ -336,7 +315,7 @@ void TestRegisterSearch::remove()
     const QString path = AgendaFixture::make(cards);
     AgendaWindow agenda(path);
     perform(agenda, steps);
-    agenda.cues.clear();
+    agenda.cues.list.clear();
     BoxAnswerer boxes({answer, QStringLiteral("OK")});
     agenda.click("BotApaga");
 
@@ -362,9 +341,9 @@ void TestRegisterSearch::remove()
     QCOMPARE(agenda.names(), after);
     QCOMPARE(agenda.shown(), shown);
     QCOMPARE(agenda.caption(), caption);
-    QCOMPARE(agenda.cues.value(0), 10);
+    QCOMPARE(agenda.cues.list.value(0), 10);
     // Only a deletion moves the view.
-    QCOMPARE(agenda.cues.size(), after.size() < cards.size() ? 2 : 1);
+    QCOMPARE(agenda.cues.list.size(), after.size() < cards.size() ? 2 : 1);
 }
 
 // A deletion or a search that the database cannot carry out says so; the
@@ -391,8 +370,7 @@ void TestRegisterSearch::lockedByAnotherProgram()
     AgendaWindow agenda(path);
     agenda.arrow("nextButton");
     {
-        ExclusiveLock lock(path);
-        QVERIFY(lock.held);
+        FileLock lock(path);
         BoxAnswerer boxes(answers);
         perform(agenda, steps);
         QCOMPARE(boxes.seen.size(), answers.size());
@@ -463,7 +441,7 @@ void TestRegisterSearch::badPicture()
     before.fill(qRgb(0x20, 0x90, 0x40));
     AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET Screenshot = X'%1' WHERE NomeSite = 'Alfa';")
                                   .arg(QString::fromLatin1(png(before).toHex()))
-                                  + CountWrites);
+                                  + AgendaFixture::CountWrites);
     const QString file = QFileInfo(path).absolutePath() + QStringLiteral("/x.bmp");
     const QByteArray good = BmpFixture::encode(BmpFixture::pattern(24), 24, false);
     QByteArray bytes;
@@ -511,7 +489,7 @@ void TestRegisterSearch::pictureFolders()
     QVERIFY(BmpFixture::write(folder + QStringLiteral("/imagens/dentro.bmp"), BmpFixture::encode(inside, 24, true)));
 
     AgendaWindow agenda(path);
-    agenda.cues.clear();
+    agenda.cues.list.clear();
     auto* text2 = agenda.find<TextBox>("Text2");
     auto* dir2 = agenda.find<DirList>("Dir2");
     auto* file2 = agenda.find<FileList>("File2");
@@ -559,13 +537,13 @@ void TestRegisterSearch::pictureFolders()
     agenda.click("BotaoFechaListaImagens");
     QVERIFY(!agenda.find("SSPanelListaImagens")->isVisible());
     agenda.click("WebScreen");
-    QCOMPARE(agenda.cues, QList<int>{});
+    QCOMPARE(agenda.cues.list, QList<int>{});
     agenda.click("BotFecha");
     agenda.click("BotAgenda");
     QVERIFY(agenda.find("SSPanelListaImagens")->isVisible());
     QCOMPARE(text2->text(), folder + QStringLiteral("/imagens"));
     QCOMPARE(listed(file2), QStringList{"dentro.bmp"});
-    QCOMPARE(agenda.cues, (QList<int>{10, 10}));
+    QCOMPARE(agenda.cues.list, (QList<int>{10, 10}));
 }
 
 // The search box is taller than its strip and the marks as tall as theirs:
@@ -677,16 +655,16 @@ void TestRegisterSearch::doubleClicks()
     AgendaWindow agenda(path);
     auto* search = agenda.find<TextBox>("TextPesquisaNomeSite");
     QTest::keyClicks(search, QStringLiteral("Beta"));
-    agenda.cues.clear();
+    agenda.cues.list.clear();
     TestSupport::doubleClick(agenda.find("BotPesquisa"));
-    QCOMPARE(agenda.cues, QList<int>({10, 11}));
+    QCOMPARE(agenda.cues.list, QList<int>({10, 11}));
     QCOMPARE(search->text(), Found);
     QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
 
-    agenda.cues.clear();
+    agenda.cues.list.clear();
     TestSupport::doubleClick(search);
     QCOMPARE(search->text(), QStringLiteral(" "));
-    QCOMPARE(agenda.cues, QList<int>());
+    QCOMPARE(agenda.cues.list, QList<int>());
     QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
 }
 
