@@ -4,10 +4,12 @@
 #include "CheckBox.h"
 #include "DataControl.h"
 #include "Sitoteca.h"
+#include "TextArea.h"
 #include "TextBox.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QTest>
 #include <QToolButton>
 
@@ -49,6 +51,27 @@ void AgendaWindow::arrow(const char* name) const
     QTest::mouseClick(arrow, Qt::LeftButton);
 }
 
+void AgendaWindow::perform(const QString& steps) const
+{
+    static const QHash<QString, const char*> arrows = {
+        {"first", "firstButton"}, {"previous", "previousButton"}, {"next", "nextButton"}, {"last", "lastButton"}};
+    auto* search = find<TextBox>("TextPesquisaNomeSite");
+    for (const QString& step : steps.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        if (arrows.contains(step)) {
+            arrow(arrows.value(step));
+        } else if (step.startsWith(QLatin1String("search:"))) {
+            search->selectAll();
+            QTest::keyClick(search, Qt::Key_Delete);
+            QTest::keyClicks(search, step.mid(7));
+            click("BotPesquisa");
+        } else if (step == QLatin1String("dblclick")) {
+            QTest::mouseDClick(search, Qt::LeftButton);
+        } else {
+            click(step.toLatin1().constData());
+        }
+    }
+}
+
 QString AgendaWindow::caption() const
 {
     return find<DataControl>("Data1")->caption();
@@ -78,4 +101,13 @@ QStringList AgendaWindow::stored(const QString& sql) const
 QStringList AgendaWindow::names() const
 {
     return stored(QStringLiteral("SELECT NomeSite FROM Fichas ORDER BY rowid"));
+}
+
+void typeInto(QWidget* box, const QString& text)
+{
+    if (auto* line = qobject_cast<TextBox*>(box))
+        line->selectAll();
+    else if (auto* area = qobject_cast<TextArea*>(box))
+        area->selectAll();
+    QTest::keyClicks(box, text);
 }

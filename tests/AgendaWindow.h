@@ -33,6 +33,10 @@ public:
     // image, arrow "firstButton" ... "lastButton" of Data1).
     void click(const char* name) const;
     void arrow(const char* name) const;
+    // Steps separated by "|": an arrow of Data1 (first, previous, next,
+    // last), "search:KEY" (typed into the search box, then BotPesquisa),
+    // "dblclick" on the search box, or the name of a control to click.
+    void perform(const QString& steps) const;
     QString caption() const;
     // TextNomeSite, the name of the card shown.
     QString shown() const;
@@ -50,3 +54,6 @@ private:
 
     std::unique_ptr<Sitoteca> m_window;
 };
+
+// Replaces the text of a text box or area by typing.
+void typeInto(QWidget* box, const QString& text);

@@ -39,32 +39,9 @@ int writes(const AgendaWindow& agenda)
     return agenda.stored(QStringLiteral("SELECT count(*) FROM Escritas")).first().toInt();
 }
 
-// Steps separated by blanks: an arrow of Data1 (first, previous, next,
-// last) or the name of a control to click.
-void perform(const AgendaWindow& agenda, const QString& steps)
-{
-    static const QHash<QString, const char*> arrows = {
-        {"first", "firstButton"}, {"previous", "previousButton"}, {"next", "nextButton"}, {"last", "lastButton"}};
-    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (arrows.contains(step))
-            agenda.arrow(arrows.value(step));
-        else
-            agenda.click(step.toLatin1().constData());
-    }
-}
-
 bool arrowEnabled(const AgendaWindow& agenda, const char* name)
 {
     return agenda.find<DataControl>("Data1")->findChild<QToolButton*>(QLatin1String(name))->isEnabled();
-}
-
-void typeInto(QWidget* box, const QString& text)
-{
-    if (auto* line = qobject_cast<TextBox*>(box))
-        line->selectAll();
-    else if (auto* area = qobject_cast<TextArea*>(box))
-        area->selectAll();
-    QTest::keyClicks(box, text);
 }
 
 // Which of the command buttons show, in the order of the bar, and
@@ -136,13 +113,13 @@ void TestRegister::caption_data()
     QTest::newRow("last of 12") << 12 << "last" << "Site 12/12 " << "Sitio 12" << true << true;
     QTest::newRow("second of 3 rounds") << 3 << "next" << "Site 2/3 " << "Sitio 02" << true << true;
     QTest::newRow("empty table") << 0 << "" << "" << "" << false << false;
-    QTest::newRow("empty table, arrows") << 0 << "first previous next last" << "" << "" << false << false;
+    QTest::newRow("empty table, arrows") << 0 << "first|previous|next|last" << "" << "" << false << false;
     QTest::newRow("before the first") << 3 << "previous" << "" << "" << false << true;
-    QTest::newRow("next brings the first back") << 3 << "previous next" << "Site 1/3 " << "Sitio 01" << true << true;
-    QTest::newRow("after the last") << 3 << "last next" << "" << "" << true << false;
-    QTest::newRow("previous brings the last back") << 3 << "last next previous" << "Site 3/3 " << "Sitio 03"
+    QTest::newRow("next brings the first back") << 3 << "previous|next" << "Site 1/3 " << "Sitio 01" << true << true;
+    QTest::newRow("after the last") << 3 << "last|next" << "" << "" << true << false;
+    QTest::newRow("previous brings the last back") << 3 << "last|next|previous" << "Site 3/3 " << "Sitio 03"
                                                    << true << true;
-    QTest::newRow("disabled arrow does nothing") << 3 << "previous previous" << "" << "" << false << true;
+    QTest::newRow("disabled arrow does nothing") << 3 << "previous|previous" << "" << "" << false << true;
 }
 
 void TestRegister::caption()
@@ -159,7 +136,7 @@ void TestRegister::caption()
     AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET Bom = 1"));
     AgendaWindow agenda(path);
     BoxAnswerer boxes;
-    perform(agenda, steps);
+    agenda.perform(steps);
     QCOMPARE(agenda.caption(), caption);
     QCOMPARE(agenda.shown(), shown);
     QCOMPARE(arrowEnabled(agenda, "previousButton"), previousEnabled);
@@ -214,12 +191,12 @@ void TestRegister::cues_data()
     QTest::addColumn<QList<int>>("cues");
 
     QTest::newRow("main window loads") << "load" << QList<int>{11};
-    QTest::newRow("BotAgenda") << "BotFecha BotAgenda" << QList<int>{10, 10};
+    QTest::newRow("BotAgenda") << "BotFecha|BotAgenda" << QList<int>{10, 10};
     QTest::newRow("BotFecha") << "BotFecha" << QList<int>{10};
     QTest::newRow("next arrow") << "next" << QList<int>{11};
-    QTest::newRow("last then first") << "last first" << QList<int>{11, 11};
-    QTest::newRow("onto BOF and back") << "previous next" << QList<int>{11, 11};
-    QTest::newRow("disabled arrow") << "previous previous" << QList<int>{11};
+    QTest::newRow("last then first") << "last|first" << QList<int>{11, 11};
+    QTest::newRow("onto BOF and back") << "previous|next" << QList<int>{11, 11};
+    QTest::newRow("disabled arrow") << "previous|previous" << QList<int>{11};
     QTest::newRow("BotNovo") << "BotNovo" << QList<int>{10, 11};
     QTest::newRow("site picture") << "WebScreen" << QList<int>{};
 }
@@ -234,7 +211,7 @@ void TestRegister::cues()
     AgendaWindow agenda(path, !load);
     if (!load) {
         agenda.cues.list.clear();
-        perform(agenda, steps);
+        agenda.perform(steps);
     }
     QCOMPARE(agenda.cues.list, cues);
 }
@@ -256,7 +233,7 @@ void TestRegister::editInPlace()
     QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.alfa-nova.pt"));
 
     // Walking the untouched cards writes none of them.
-    perform(agenda, QStringLiteral("next next next previous first"));
+    agenda.perform(QStringLiteral("next|next|next|previous|first"));
     QCOMPARE(writes(agenda), 1);
     QCOMPARE(agenda.stored(QStringLiteral("SELECT EndWeb FROM Fichas ORDER BY rowid")),
              (QStringList{"www.alfa-nova.pt", "www.beta.pt", "www.gama.pt"}));
@@ -349,9 +326,9 @@ void TestRegister::typingWithoutCardStoresNothing_data()
     QTest::addColumn<QString>("shown");
 
     const QStringList two{QStringLiteral("Alfa"), QStringLiteral("Beta")};
-    QTest::newRow("after the last") << two << "last next" << "previous" << "Beta";
+    QTest::newRow("after the last") << two << "last|next" << "previous" << "Beta";
     QTest::newRow("before the first") << two << "previous" << "next" << "Alfa";
-    QTest::newRow("empty table") << QStringList() << "" << "first next last" << "";
+    QTest::newRow("empty table") << QStringList() << "" << "first|next|last" << "";
 }
 
 void TestRegister::typingWithoutCardStoresNothing()
@@ -365,13 +342,13 @@ void TestRegister::typingWithoutCardStoresNothing()
     AgendaFixture::exec(path, AgendaFixture::CountWrites);
     AgendaWindow agenda(path);
     BoxAnswerer boxes;
-    perform(agenda, away);
+    agenda.perform(away);
     QCOMPARE(agenda.caption(), QString());
     QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Fantasma"));
     QTest::keyClicks(agenda.find("TextEndWeb"), QStringLiteral("www.fantasma.pt"));
     QTest::keyClicks(agenda.find("TextAssunto"), QStringLiteral("nada"));
     QTest::mouseClick(agenda.find("CheckBom"), Qt::LeftButton);
-    perform(agenda, back);
+    agenda.perform(back);
     QCOMPARE(agenda.shown(), shown);
     if (!shown.isEmpty())
         QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.%1.pt").arg(shown.toLower()));
@@ -555,7 +532,7 @@ void TestRegister::untouchedNewCardIsDropped()
     agenda.click("BotNovo");
     const QString adding = agenda.caption();
     BoxAnswerer boxes;
-    perform(agenda, leave);
+    agenda.perform(leave);
     QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
     QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta"}));
     QCOMPARE(agenda.caption(), caption == QLatin1String("=") ? adding : caption);

@@ -26,36 +26,6 @@ const QString NoFile = QStringLiteral("Não encontra o Ficheiro *.BMP");
 
 const QString SqlName = QStringLiteral("Bar \"X\"'); DELETE FROM Fichas; --");
 
-// Steps separated by "|": an arrow of Data1, "search:KEY" (typed into
-// the search box, then BotPesquisa), "dblclick" on the search box, or the
-// name of a control to click.
-void perform(const AgendaWindow& agenda, const QString& steps)
-{
-    static const QHash<QString, const char*> arrows = {
-        {"first", "firstButton"}, {"previous", "previousButton"}, {"next", "nextButton"}, {"last", "lastButton"}};
-    auto* search = agenda.find<TextBox>("TextPesquisaNomeSite");
-    for (const QString& step : steps.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        if (arrows.contains(step)) {
-            agenda.arrow(arrows.value(step));
-        } else if (step.startsWith(QLatin1String("search:"))) {
-            search->selectAll();
-            QTest::keyClick(search, Qt::Key_Delete);
-            QTest::keyClicks(search, step.mid(7));
-            agenda.click("BotPesquisa");
-        } else if (step == QLatin1String("dblclick")) {
-            QTest::mouseDClick(search, Qt::LeftButton);
-        } else {
-            agenda.click(step.toLatin1().constData());
-        }
-    }
-}
-
-void typeInto(QWidget* box, const QString& text)
-{
-    qobject_cast<TextBox*>(box)->selectAll();
-    QTest::keyClicks(box, text);
-}
-
 QByteArray png(const QImage& image)
 {
     QByteArray bytes;
@@ -166,7 +136,7 @@ void TestRegisterSearch::search()
     agenda.arrow("nextButton");
     BoxAnswerer boxes;
     agenda.cues.list.clear();
-    perform(agenda, steps);
+    agenda.perform(steps);
 
     QCOMPARE(agenda.shown(), shown);
     QCOMPARE(agenda.find<TextBox>("TextPesquisaNomeSite")->text(), box);
@@ -206,7 +176,7 @@ void TestRegisterSearch::searchFromRefusedCard()
     typeInto(agenda.find("TextNomeSite"), QStringLiteral("alfa"));
     typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.outra.pt"));
     BoxAnswerer boxes;
-    perform(agenda, QStringLiteral("search:Gama"));
+    agenda.perform(QStringLiteral("search:Gama"));
     QCOMPARE(boxes.titles(), QStringList{"Ficha não gravada"});
     QVERIFY2(boxes.seen.first().text.contains(QStringLiteral("já existe outra ficha com «alfa»")),
              qPrintable(boxes.seen.first().text));
@@ -227,7 +197,7 @@ void TestRegisterSearch::orderAfterSearch()
     QCOMPARE(agenda.shown(), QStringLiteral("alfa"));
     agenda.arrow("firstButton");
 
-    perform(agenda, QStringLiteral("search:beta"));
+    agenda.perform(QStringLiteral("search:beta"));
     QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
     QCOMPARE(agenda.caption(), QStringLiteral("Site 2/4 "));
     QStringList walked;
@@ -256,7 +226,7 @@ void TestRegisterSearch::searchOnEmptyTable()
     {
         BoxAnswerer boxes;
         agenda.cues.list.clear();
-        perform(agenda, QStringLiteral("search:Alfa"));
+        agenda.perform(QStringLiteral("search:Alfa"));
         QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
     }
     QCOMPARE(agenda.find<TextBox>("TextPesquisaNomeSite")->text(), NotFound);
@@ -314,7 +284,7 @@ void TestRegisterSearch::remove()
 
     const QString path = AgendaFixture::make(cards);
     AgendaWindow agenda(path);
-    perform(agenda, steps);
+    agenda.perform(steps);
     agenda.cues.list.clear();
     BoxAnswerer boxes({answer, QStringLiteral("OK")});
     agenda.click("BotApaga");
@@ -372,7 +342,7 @@ void TestRegisterSearch::lockedByAnotherProgram()
     {
         FileLock lock(path);
         BoxAnswerer boxes(answers);
-        perform(agenda, steps);
+        agenda.perform(steps);
         QCOMPARE(boxes.seen.size(), answers.size());
         QVERIFY2(boxes.seen.last().text.contains(failure), qPrintable(boxes.texts().join('\n')));
         QCOMPARE(boxes.seen.last().icon, QMessageBox::Warning);
