@@ -3,14 +3,9 @@
 #include "TestSupport.h"
 #include "TextKey.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
-#include <QTest>
 #include <sqlite3.h>
 
 namespace {
@@ -114,6 +109,10 @@ QVariant value(const QString& path, const QString& sql)
     return values.isEmpty() ? QVariant() : values.first();
 }
 
+const QString CountWrites = QStringLiteral(
+    "CREATE TABLE Escritas (n INTEGER);"
+    "CREATE TRIGGER ContaEscritas AFTER UPDATE ON Fichas BEGIN INSERT INTO Escritas VALUES (1); END;");
+
 QByteArray bytes(const QString& path)
 {
     QFile file(path);
@@ -122,10 +121,11 @@ QByteArray bytes(const QString& path)
 
 } // namespace AgendaFixture
 
-FileLock::FileLock(const QString& path)
+FileLock::FileLock(const QString& path, Hold hold)
 {
+    const char* sql = hold == Writes ? "BEGIN IMMEDIATE" : "BEGIN EXCLUSIVE; CREATE TABLE Bloqueio (x)";
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
-        || sqlite3_exec(m_db, "BEGIN EXCLUSIVE; CREATE TABLE Bloqueio (x)", nullptr, nullptr, nullptr) != SQLITE_OK)
+        || sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         qFatal("cannot lock %s", qPrintable(path));
     m_held = true;
 }
@@ -192,27 +192,4 @@ void SmallDisk::fill()
 void SmallDisk::empty()
 {
     QFile::remove(m_folder + QStringLiteral("/filler"));
-}
-
-BoxAnswerer::BoxAnswerer(QObject* parent)
-    : QObject(parent)
-{
-    m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::answer);
-    m_timer.start();
-}
-
-BoxAnswerer::~BoxAnswerer() = default;
-
-void BoxAnswerer::answer()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    titles << box->windowTitle();
-    texts << box->text();
-    if (QAbstractButton* button = box->defaultButton())
-        button->click();
-    else
-        box->done(0);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QVariant>
 
 struct sqlite3;
@@ -23,15 +21,22 @@ QVariantList column(const QString& path, const QString& sql);
 QVariant value(const QString& path, const QString& sql);
 QByteArray bytes(const QString& path);
 
+// SQL that makes every UPDATE of "Fichas" leave a line in "Escritas".
+extern const QString CountWrites;
+
 } // namespace AgendaFixture
 
-// Another program's connection holding the write lock on a file, with a
-// write under way so that nobody else may even read, until release() or
-// the end of its life; the write is rolled back.
+// Another program's connection holding a file until release() or the end of
+// its life. `Everything`: the write lock with a write under way, so that
+// nobody else may even read. `Writes`: the write lock only (BEGIN
+// IMMEDIATE), so that others still read but nobody else writes. Whatever
+// was written is rolled back.
 class FileLock
 {
 public:
-    explicit FileLock(const QString& path);
+    enum Hold { Everything, Writes };
+
+    explicit FileLock(const QString& path, Hold hold = Everything);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -81,23 +86,4 @@ public:
 private:
     QString m_folder;
     bool m_held = false;
-};
-
-// Answers every message box that opens while it lives, pressing its default
-// button, and keeps the titles and texts it saw.
-class BoxAnswerer : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit BoxAnswerer(QObject* parent = nullptr);
-    ~BoxAnswerer() override;
-
-    QStringList titles;
-    QStringList texts;
-
-private:
-    void answer();
-
-    QTimer m_timer;
 };

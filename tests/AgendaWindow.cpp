@@ -3,16 +3,13 @@
 #include "AgendaFixture.h"
 #include "CheckBox.h"
 #include "DataControl.h"
-#include "Forms.h"
 #include "Sitoteca.h"
-#include "SoundOutput.h"
+#include "TextArea.h"
 #include "TextBox.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
+#include <QHash>
 #include <QTest>
 #include <QToolButton>
 
@@ -21,10 +18,6 @@ AgendaWindow::AgendaWindow(const QString& path, bool openPanel)
 {
     if (!QDir::setCurrent(QFileInfo(path).absolutePath()))
         qFatal("cannot enter the folder of %s", qPrintable(path));
-    const QByteArray press = Forms::LoadResData(QStringLiteral("ATM_SOUND"), 10);
-    const QByteArray move = Forms::LoadResData(QStringLiteral("ATM_SOUND"), 11);
-    connect(&SoundOutput::instance(), &SoundOutput::played, this,
-            [this, press, move](const QByteArray& wave) { cues << (wave == press ? 10 : wave == move ? 11 : 0); });
     m_window = std::make_unique<Sitoteca>();
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
@@ -58,6 +51,27 @@ void AgendaWindow::arrow(const char* name) const
     QTest::mouseClick(arrow, Qt::LeftButton);
 }
 
+void AgendaWindow::perform(const QString& steps) const
+{
+    static const QHash<QString, const char*> arrows = {
+        {"first", "firstButton"}, {"previous", "previousButton"}, {"next", "nextButton"}, {"last", "lastButton"}};
+    auto* search = find<TextBox>("TextPesquisaNomeSite");
+    for (const QString& step : steps.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        if (arrows.contains(step)) {
+            arrow(arrows.value(step));
+        } else if (step.startsWith(QLatin1String("search:"))) {
+            search->selectAll();
+            QTest::keyClick(search, Qt::Key_Delete);
+            QTest::keyClicks(search, step.mid(7));
+            click("BotPesquisa");
+        } else if (step == QLatin1String("dblclick")) {
+            QTest::mouseDClick(search, Qt::LeftButton);
+        } else {
+            click(step.toLatin1().constData());
+        }
+    }
+}
+
 QString AgendaWindow::caption() const
 {
     return find<DataControl>("Data1")->caption();
@@ -89,64 +103,11 @@ QStringList AgendaWindow::names() const
     return stored(QStringLiteral("SELECT NomeSite FROM Fichas ORDER BY rowid"));
 }
 
-BoxScript::BoxScript(const QStringList& answers)
-    : m_answers(answers)
+void typeInto(QWidget* box, const QString& text)
 {
-    // Polled rather than fired once: a cue lets pending events run before
-    // the box opens.
-    m_timer.setInterval(5);
-    connect(&m_timer, &QTimer::timeout, this, &BoxScript::answer);
-    m_timer.start();
-}
-
-BoxScript::~BoxScript() = default;
-
-QStringList BoxScript::texts() const
-{
-    QStringList all;
-    for (const Seen& box : seen)
-        all << box.text;
-    return all;
-}
-
-QStringList BoxScript::titles() const
-{
-    QStringList all;
-    for (const Seen& box : seen)
-        all << box.title;
-    return all;
-}
-
-void BoxScript::answer()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    Seen now;
-    now.text = box->text();
-    now.title = box->windowTitle();
-    now.icon = box->icon();
-    for (QAbstractButton* button : box->buttons())
-        now.buttons << button->text();
-    if (box->defaultButton())
-        now.defaultButton = box->defaultButton()->text();
-    seen << now;
-    if (whileShown)
-        whileShown();
-
-    const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
-    if (answer == QLatin1String("Enter")) {
-        QTest::keyClick(box, Qt::Key_Return);
-        return;
-    }
-    for (QAbstractButton* button : box->buttons()) {
-        if (button->text() == answer) {
-            button->click();
-            return;
-        }
-    }
-    if (QAbstractButton* button = box->defaultButton())
-        button->click();
-    else
-        box->done(0);
+    if (auto* line = qobject_cast<TextBox*>(box))
+        line->selectAll();
+    else if (auto* area = qobject_cast<TextArea*>(box))
+        area->selectAll();
+    QTest::keyClicks(box, text);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "CueRecorder.h"
+
 #include <QList>
-#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 class DataControl;
@@ -34,6 +33,10 @@ public:
     // image, arrow "firstButton" ... "lastButton" of Data1).
     void click(const char* name) const;
     void arrow(const char* name) const;
+    // Steps separated by "|": an arrow of Data1 (first, previous, next,
+    // last), "search:KEY" (typed into the search box, then BotPesquisa),
+    // "dblclick" on the search box, or the name of a control to click.
+    void perform(const QString& steps) const;
     QString caption() const;
     // TextNomeSite, the name of the card shown.
     QString shown() const;
@@ -44,7 +47,7 @@ public:
     QStringList names() const;
 
     QString path;
-    QList<int> cues;
+    CueRecorder cues;
 
 private:
     QWidget* findControl(const char* name) const;
@@ -52,35 +55,5 @@ private:
     std::unique_ptr<Sitoteca> m_window;
 };
 
-// Answers the message boxes that open while it lives, in turn: each answer
-// is the text of the button to press, or "Enter" for the key. A box beyond
-// the script gets its default button, so no test ever hangs. `whileShown`
-// runs while each box is up, before it is answered.
-class BoxScript : public QObject
-{
-    Q_OBJECT
-
-public:
-    struct Seen {
-        QString text;
-        QString title;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QStringList buttons;
-        QString defaultButton;
-    };
-
-    explicit BoxScript(const QStringList& answers = {});
-    ~BoxScript() override;
-
-    QStringList texts() const;
-    QStringList titles() const;
-
-    QList<Seen> seen;
-    std::function<void()> whileShown;
-
-private:
-    void answer();
-
-    QStringList m_answers;
-    QTimer m_timer;
-};
+// Replaces the text of a text box or area by typing.
+void typeInto(QWidget* box, const QString& text);

@@ -1,4 +1,5 @@
 #include "AgendaFixture.h"
+#include "BoxAnswerer.h"
 #include "CheckBox.h"
 #include "DataControl.h"
 #include "Image.h"
@@ -61,11 +62,6 @@ struct CardForm {
     DataControl* data;
 };
 
-// Every UPDATE of "Fichas" leaves a line in "Escritas".
-const QString CountWrites = QStringLiteral(
-    "CREATE TABLE Escritas (n INTEGER);"
-    "CREATE TRIGGER ContaEscritas AFTER UPDATE ON Fichas BEGIN INSERT INTO Escritas VALUES (1); END;");
-
 QString makeIn(const QStringList& cards)
 {
     const QString path = AgendaFixture::make(cards);
@@ -126,7 +122,7 @@ void TestDataControl::opensOnFirstCard()
     QCOMPARE(form.comment->text(), QStringLiteral("Comentário sobre alfa"));
     QCOMPARE(form.good->value(), 1);
     QVERIFY(form.picture->picture().isNull());
-    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(boxes.texts().isEmpty());
     for (const char* arrow : {"firstButton", "previousButton", "nextButton", "lastButton"})
         QVERIFY(form.arrow(arrow)->isEnabled());
 }
@@ -185,13 +181,13 @@ void TestDataControl::arrows()
     QCOMPARE(form.arrow("previousButton")->isEnabled(), previousEnabled);
     QCOMPARE(form.arrow("nextButton")->isEnabled(), nextEnabled);
     QCOMPARE(spy.size(), repositions);
-    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
 }
 
 void TestDataControl::nothingTypedWithoutCardIsStored()
 {
     const QString path = makeIn({QStringLiteral("alfa")});
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     CardForm form;
     QVERIFY(form.data->open());
     form.click("nextButton");
@@ -262,7 +258,7 @@ void TestDataControl::writeBack()
             "UPDATE Fichas SET EndWeb = replace(hex(zeroblob(20000)), '0', 'w'),"
             " Comentario = replace(hex(zeroblob(3000)), '0', 'c') WHERE NomeSite = 'alfa'"));
     }
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     CardForm form;
     QVERIFY(form.data->open());
     BoxAnswerer boxes;
@@ -307,7 +303,7 @@ void TestDataControl::writeBack()
     else
         form.data->close();
     QVERIFY(left);
-    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
     QCOMPARE(AgendaFixture::value(path, query), stored);
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT count(*) FROM Escritas")).toInt(), writes);
 
@@ -364,7 +360,7 @@ void TestDataControl::newRecord()
         QVERIFY(form.data->UpdateRecord());
     else
         QVERIFY(form.data->Refresh());
-    QCOMPARE(answerer.texts.size(), boxes);
+    QCOMPARE(answerer.texts().size(), boxes);
     QStringList names;
     for (const QVariant& name : AgendaFixture::column(path, QStringLiteral("SELECT NomeSite FROM Fichas")))
         names << name.toString();
@@ -373,9 +369,9 @@ void TestDataControl::newRecord()
         QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT Bom FROM Fichas WHERE NomeSite = 'gama'")),
                  QVariant(qint64(1)));
     if (boxes == 1) {
-        QCOMPARE(answerer.titles.first(), NotStored);
-        QVERIFY2(answerer.texts.first().contains(QStringLiteral("não pode ficar vazio")),
-                 qPrintable(answerer.texts.first()));
+        QCOMPARE(answerer.titles().first(), NotStored);
+        QVERIFY2(answerer.texts().first().contains(QStringLiteral("não pode ficar vazio")),
+                 qPrintable(answerer.texts().first()));
         QVERIFY(form.data->Recordset()->isAdding());
         QCOMPARE(form.good->value(), 1);
     }
@@ -394,7 +390,7 @@ void TestDataControl::refusedWriteBackKeepsCard()
     QFETCH(QString, newName);
     QFETCH(QString, because);
     const QString path = makeIn({QStringLiteral("alfa"), QStringLiteral("beta")});
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     CardForm form;
     QVERIFY(form.data->open());
     const qint64 card = form.data->Recordset()->Bookmark();
@@ -404,9 +400,9 @@ void TestDataControl::refusedWriteBackKeepsCard()
     {
         BoxAnswerer boxes;
         form.click("nextButton");
-        QCOMPARE(boxes.titles, QStringList{NotStored});
-        QVERIFY2(boxes.texts.first().contains(because), qPrintable(boxes.texts.first()));
-        QVERIFY(boxes.texts.first().contains(QStringLiteral("continua no ecrã")));
+        QCOMPARE(boxes.titles(), QStringList{NotStored});
+        QVERIFY2(boxes.texts().first().contains(because), qPrintable(boxes.texts().first()));
+        QVERIFY(boxes.texts().first().contains(QStringLiteral("continua no ecrã")));
     }
     QCOMPARE(repositions.size(), 0);
     QCOMPARE(form.data->Recordset()->Bookmark(), card);
@@ -418,7 +414,7 @@ void TestDataControl::refusedWriteBackKeepsCard()
     form.name->setText(QStringLiteral("alfa 2"));
     BoxAnswerer none;
     form.click("nextButton");
-    QVERIFY(none.texts.isEmpty());
+    QVERIFY(none.texts().isEmpty());
     QCOMPARE(form.name->text(), QStringLiteral("beta"));
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT NomeSite || ' ' || EndWeb FROM Fichas WHERE rowid = 1")),
              QVariant("alfa 2 www.novo.pt"));
@@ -432,7 +428,7 @@ void TestDataControl::untouchedNewRecordDroppedAtUnload()
     QVERIFY(form.data->Recordset()->AddNew());
     BoxAnswerer answerer;
     form.data->close();
-    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+    QVERIFY2(answerer.texts().isEmpty(), qPrintable(answerer.texts().join('\n')));
     QCOMPARE(AgendaFixture::column(path, QStringLiteral("SELECT NomeSite FROM Fichas")), QVariantList{"alfa"});
 }
 
@@ -444,9 +440,9 @@ void TestDataControl::refusedAtUnloadSaysNotStored()
     form.name->setText(QStringLiteral("BETA"));
     BoxAnswerer boxes;
     form.data->close();
-    QCOMPARE(boxes.titles, QStringList{NotStored});
-    QVERIFY(boxes.texts.first().contains(QStringLiteral("Esta ficha não foi gravada")));
-    QVERIFY(boxes.texts.first().contains(QStringLiteral("já existe outra ficha")));
+    QCOMPARE(boxes.titles(), QStringList{NotStored});
+    QVERIFY(boxes.texts().first().contains(QStringLiteral("Esta ficha não foi gravada")));
+    QVERIFY(boxes.texts().first().contains(QStringLiteral("já existe outra ficha")));
     QVERIFY(!form.data->isOpen());
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT NomeSite FROM Fichas WHERE rowid = 1")),
              QVariant("alfa"));
@@ -466,13 +462,12 @@ void TestDataControl::updateRecordRefusalIsTrappable()
     QVERIFY(view->isAdding());
     // The caller moves on by code after trapping the refusal: no second word.
     QVERIFY(!view->setBookmark(view->LastModified()));
-    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(boxes.texts().isEmpty());
     // The user's own arrow does hear of it.
     form.click("nextButton");
-    QCOMPARE(boxes.titles, QStringList{NotStored});
+    QCOMPARE(boxes.titles(), QStringList{NotStored});
     QVERIFY(view->isAdding());
-    boxes.titles.clear();
-    boxes.texts.clear();
+    boxes.seen.clear();
 
     form.name->setText(QStringLiteral("gama"));
     QVERIFY(form.data->UpdateRecord());
@@ -482,7 +477,7 @@ void TestDataControl::updateRecordRefusalIsTrappable()
     QVERIFY(view->MoveLast());
     QCOMPARE(form.name->text(), QStringLiteral("gama"));
     QCOMPARE(view->RecordCount(), 3);
-    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(boxes.texts().isEmpty());
     Q_UNUSED(path);
 }
 
@@ -501,8 +496,8 @@ void TestDataControl::refusedNewRecordFollowsItsControls()
     form.name->setText(QString());
     BoxAnswerer boxes;
     form.click("nextButton");
-    QCOMPARE(boxes.titles, QStringList{NotStored});
-    QVERIFY2(boxes.texts.first().contains(QStringLiteral("não pode ficar vazio")), qPrintable(boxes.texts.first()));
+    QCOMPARE(boxes.titles(), QStringList{NotStored});
+    QVERIFY2(boxes.texts().first().contains(QStringLiteral("não pode ficar vazio")), qPrintable(boxes.texts().first()));
     QVERIFY(form.data->Recordset()->isAdding());
     QCOMPARE(form.web->text(), QStringLiteral("www.novo.pt"));
 }
@@ -556,8 +551,8 @@ void TestDataControl::badFiles()
     {
         BoxAnswerer boxes;
         QVERIFY(!form.data->open());
-        QCOMPARE(boxes.titles, QStringList{Unusable});
-        const QString text = boxes.texts.first();
+        QCOMPARE(boxes.titles(), QStringList{Unusable});
+        const QString text = boxes.texts().first();
         QVERIFY2(text.contains(QStringLiteral("«Agenda.mdb»")) && text.contains(reason)
                      && text.contains(QDir::current().absoluteFilePath(QStringLiteral("Agenda.mdb"))),
                  qPrintable(text));
@@ -576,16 +571,15 @@ void TestDataControl::badFiles()
     QVERIFY(!form.data->Refresh());
     QVERIFY(!form.data->UpdateRecord());
     QCOMPARE(repositions.size(), 0);
-    QVERIFY(quiet.texts.isEmpty());
+    QVERIFY(quiet.texts().isEmpty());
     // A use that would open the view again hears the cause once more.
     QVERIFY(!form.data->reopenIfBusy());
-    QCOMPARE(quiet.titles, QStringList{Unusable});
-    QVERIFY(quiet.texts.first().contains(reason));
-    quiet.titles.clear();
-    quiet.texts.clear();
+    QCOMPARE(quiet.titles(), QStringList{Unusable});
+    QVERIFY(quiet.texts().first().contains(reason));
+    quiet.seen.clear();
     form.data->close();
     QCOMPARE(repositions.size(), 0);
-    QVERIFY(quiet.texts.isEmpty());
+    QVERIFY(quiet.texts().isEmpty());
     QCOMPARE(form.name->text(), QStringLiteral("antes"));
     QCOMPARE(QFile::exists(path), kind != QLatin1String("missing"));
     QCOMPARE(AgendaFixture::bytes(path), before);
@@ -617,7 +611,7 @@ void TestDataControl::twoWindowsShareTheFile()
     QCOMPARE(second.web->text(), QStringLiteral("www.alfa.pt"));
     QVERIFY(second.data->Refresh());
     QCOMPARE(second.web->text(), QStringLiteral("www.partilhado.pt"));
-    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(boxes.texts().isEmpty());
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA integrity_check")), QVariant("ok"));
 }
 
@@ -645,8 +639,8 @@ void TestDataControl::changedMeanwhile()
         BoxAnswerer boxes;
         form.click("nextButton");
         if (conflict) {
-            QCOMPARE(boxes.titles, QStringList{NotStored});
-            const QString text = boxes.texts.first();
+            QCOMPARE(boxes.titles(), QStringList{NotStored});
+            const QString text = boxes.texts().first();
             QVERIFY2(text.contains(QStringLiteral("outro programa alterou esta ficha"))
                          && text.contains(QStringLiteral("«EndWeb» tem agora «www.deles.pt»"))
                          && text.contains(QStringLiteral("mude de ficha outra vez")),
@@ -656,14 +650,14 @@ void TestDataControl::changedMeanwhile()
             QCOMPARE(form.email->text(), QStringLiteral("deles@alfa.pt"));
             QCOMPARE(AgendaFixture::value(path, card), QVariant("www.deles.pt deles@alfa.pt"));
         } else {
-            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+            QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
         }
     }
     if (conflict) {
         // Told, the user moves on again: the edit goes over what is stored.
         BoxAnswerer none;
         form.click("nextButton");
-        QVERIFY2(none.texts.isEmpty(), qPrintable(none.texts.join('\n')));
+        QVERIFY2(none.texts().isEmpty(), qPrintable(none.texts().join('\n')));
     }
     QCOMPARE(form.name->text(), QStringLiteral("beta"));
     QCOMPARE(AgendaFixture::value(path, card), QVariant("www.meu.pt deles@alfa.pt"));
@@ -684,9 +678,9 @@ void TestDataControl::busyAtOpenIsTriedAgain()
             QVERIFY(!form.data->open());
         else
             form.click("nextButton");
-        QCOMPARE(boxes.titles, QStringList{Unusable});
-        QVERIFY2(boxes.texts.first().contains(QStringLiteral("ocupada por outro programa")),
-                 qPrintable(boxes.texts.first()));
+        QCOMPARE(boxes.titles(), QStringList{Unusable});
+        QVERIFY2(boxes.texts().first().contains(QStringLiteral("ocupada por outro programa")),
+                 qPrintable(boxes.texts().first()));
         QVERIFY(!form.data->isOpen());
         for (const char* arrow : {"firstButton", "previousButton", "nextButton", "lastButton"})
             QVERIFY(form.arrow(arrow)->isEnabled());
@@ -703,7 +697,7 @@ void TestDataControl::busyAtOpenIsTriedAgain()
     QCOMPARE(form.name->text(), QStringLiteral("beta"));
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT EndWeb FROM Fichas WHERE NomeSite = 'alfa'")),
              QVariant("www.depois.pt"));
-    QVERIFY2(none.texts.isEmpty(), qPrintable(none.texts.join('\n')));
+    QVERIFY2(none.texts().isEmpty(), qPrintable(none.texts().join('\n')));
 }
 
 SITOTECA_TEST_MAIN(TestDataControl)

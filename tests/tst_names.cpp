@@ -1,5 +1,6 @@
 #include "AgendaFixture.h"
 #include "AgendaWindow.h"
+#include "BoxAnswerer.h"
 #include "DataControl.h"
 #include "Database.h"
 #include "Label.h"
@@ -159,7 +160,7 @@ void TestNames::namePairs()
 
     agenda.click("BotNovo");
     typeText(agenda.find("TextNomeSite"), typed);
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     agenda.click("BotConfirme");
     QCOMPARE(boxes.titles(), QStringList{same ? "Ficha repetida !" : "Nova ficha criada !"});
     QStringList names = {QStringLiteral("Zona Franca"), stored, QStringLiteral("Abrigo")};
@@ -257,15 +258,15 @@ void TestNames::upgradeDelivered()
         BoxAnswerer boxes;
         Control cards(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
         QVERIFY(cards.data->open());
-        QCOMPARE(boxes.titles, QStringList{"Nomes iguais"});
-        const QString text = boxes.texts.first();
+        QCOMPARE(boxes.titles(), QStringList{"Nomes iguais"});
+        const QString text = boxes.texts().first();
         QVERIFY2(text.contains(QStringLiteral("«Água Viva» e «água viva» (campo «NomeSite» da tabela «Fichas»)"))
                      && text.contains(QStringLiteral("«Жук» e «жук»")) && !text.contains(QStringLiteral("Agua Viva"))
                      && !text.contains(QStringLiteral("Ómega")),
                  qPrintable(text));
         Control software(QStringLiteral("Seleccoes"), QStringLiteral("IndNSoft"));
         QVERIFY(software.data->open());
-        QCOMPARE(boxes.titles.size(), 1);
+        QCOMPARE(boxes.titles().size(), 1);
 
         // The rule holds for later saves; both old names are still found.
         TableView* view = cards.data->Recordset();
@@ -313,7 +314,7 @@ void TestNames::upgradeDelivered()
     QVERIFY(again.data->Recordset()->setIndex(QStringLiteral("PrimaryKey")));
     QVERIFY(again.data->Recordset()->Seek(QStringLiteral("="), QStringLiteral("NOVO SÍTIO")));
     QCOMPARE(again.name->text(), QStringLiteral("Novo Sítio"));
-    QVERIFY(boxes.titles.isEmpty());
+    QVERIFY(boxes.titles().isEmpty());
 }
 
 // A file that cannot be written now (another program holds it) is used as
@@ -326,17 +327,15 @@ void TestNames::upgradeNotWritable()
     const QByteArray before = AgendaFixture::bytes(path);
     QDir::setCurrent(QFileInfo(path).absolutePath());
 
-    sqlite3* holder = nullptr;
-    QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    FileLock holder(path, FileLock::Writes);
     {
         BoxAnswerer boxes;
         Control cards(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
         Control software(QStringLiteral("Seleccoes"), QStringLiteral("IndNSoft"));
         QVERIFY(cards.data->open());
         QVERIFY(software.data->open());
-        QCOMPARE(boxes.titles, QStringList{"Base de dados não actualizada"});
-        QVERIFY2(boxes.texts.first().contains(QStringLiteral("É usada como está")), qPrintable(boxes.texts.first()));
+        QCOMPARE(boxes.titles(), QStringList{"Base de dados não actualizada"});
+        QVERIFY2(boxes.texts().first().contains(QStringLiteral("É usada como está")), qPrintable(boxes.texts().first()));
         TableView* view = cards.data->Recordset();
         QVERIFY(view->setIndex(QStringLiteral("PrimaryKey")));
         QVERIFY(view->Seek(QStringLiteral("="), QStringLiteral("Água viva")));
@@ -347,16 +346,15 @@ void TestNames::upgradeNotWritable()
         software.data->close();
         Control later(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
         QVERIFY(later.data->open());
-        QCOMPARE(boxes.titles.size(), 1);
+        QCOMPARE(boxes.titles().size(), 1);
     }
-    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
+    holder.release();
     QCOMPARE(AgendaFixture::bytes(path), before);
 
     BoxAnswerer boxes;
     Control cards(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
     QVERIFY(cards.data->open());
-    QVERIFY(boxes.titles.isEmpty());
+    QVERIFY(boxes.titles().isEmpty());
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA user_version")), QVariant(qint64(1)));
     QVERIFY(cards.data->Recordset()->setIndex(QStringLiteral("PrimaryKey")));
     QVERIFY(cards.data->Recordset()->Seek(QStringLiteral("="), QStringLiteral("água viva")));
@@ -379,8 +377,8 @@ void TestNames::readOnlyFile()
         Control software(QStringLiteral("Seleccoes"), QStringLiteral("IndNSoft"));
         QVERIFY(cards.data->open());
         QVERIFY(software.data->open());
-        QCOMPARE(boxes.titles, QStringList{"Base de dados só de leitura"});
-        const QString text = boxes.texts.first();
+        QCOMPARE(boxes.titles(), QStringList{"Base de dados só de leitura"});
+        const QString text = boxes.texts().first();
         QVERIFY2(text.contains(QStringLiteral("só permite leitura")) && text.contains(QStringLiteral("letras de A a Z")),
                  qPrintable(text));
         TableView* view = cards.data->Recordset();
@@ -393,17 +391,17 @@ void TestNames::readOnlyFile()
         // A change is refused, and the user hears why.
         cards.name->setText(QStringLiteral("Outro Nome"));
         QVERIFY(!view->MoveFirst());
-        QCOMPARE(boxes.titles.last(), QStringLiteral("Ficha não gravada"));
-        QVERIFY2(boxes.texts.last().contains(QStringLiteral("o ficheiro só permite leitura")),
-                 qPrintable(boxes.texts.last()));
+        QCOMPARE(boxes.titles().last(), QStringLiteral("Ficha não gravada"));
+        QVERIFY2(boxes.texts().last().contains(QStringLiteral("o ficheiro só permite leitura")),
+                 qPrintable(boxes.texts().last()));
         cards.name->setText(QStringLiteral("Água Viva"));
         cards.data->close();
         software.data->close();
     }
-    const int seen = boxes.titles.size();
+    const int seen = boxes.titles().size();
     Control again(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
     QVERIFY(again.data->open());
-    QCOMPARE(boxes.titles.size(), seen);
+    QCOMPARE(boxes.titles().size(), seen);
     again.data->close();
     QCOMPARE(AgendaFixture::bytes(path), before);
     QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));

@@ -1,5 +1,6 @@
 #include "AgendaFixture.h"
 #include "AgendaWindow.h"
+#include "BoxAnswerer.h"
 #include "CheckBox.h"
 #include "DataControl.h"
 #include "Despedida.h"
@@ -25,11 +26,6 @@ namespace {
 
 const QString NotStored = QStringLiteral("Ficha não gravada");
 
-// Every UPDATE of "Fichas" leaves a line in "Escritas".
-const QString CountWrites = QStringLiteral(
-    "CREATE TABLE Escritas (n INTEGER);"
-    "CREATE TRIGGER ContaEscritas AFTER UPDATE ON Fichas BEGIN INSERT INTO Escritas VALUES (1); END;");
-
 QStringList numberedCards(int count)
 {
     QStringList cards;
@@ -43,32 +39,9 @@ int writes(const AgendaWindow& agenda)
     return agenda.stored(QStringLiteral("SELECT count(*) FROM Escritas")).first().toInt();
 }
 
-// Steps separated by blanks: an arrow of Data1 (first, previous, next,
-// last) or the name of a control to click.
-void perform(const AgendaWindow& agenda, const QString& steps)
-{
-    static const QHash<QString, const char*> arrows = {
-        {"first", "firstButton"}, {"previous", "previousButton"}, {"next", "nextButton"}, {"last", "lastButton"}};
-    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (arrows.contains(step))
-            agenda.arrow(arrows.value(step));
-        else
-            agenda.click(step.toLatin1().constData());
-    }
-}
-
 bool arrowEnabled(const AgendaWindow& agenda, const char* name)
 {
     return agenda.find<DataControl>("Data1")->findChild<QToolButton*>(QLatin1String(name))->isEnabled();
-}
-
-void typeInto(QWidget* box, const QString& text)
-{
-    if (auto* line = qobject_cast<TextBox*>(box))
-        line->selectAll();
-    else if (auto* area = qobject_cast<TextArea*>(box))
-        area->selectAll();
-    QTest::keyClicks(box, text);
 }
 
 // Which of the command buttons show, in the order of the bar, and
@@ -140,13 +113,13 @@ void TestRegister::caption_data()
     QTest::newRow("last of 12") << 12 << "last" << "Site 12/12 " << "Sitio 12" << true << true;
     QTest::newRow("second of 3 rounds") << 3 << "next" << "Site 2/3 " << "Sitio 02" << true << true;
     QTest::newRow("empty table") << 0 << "" << "" << "" << false << false;
-    QTest::newRow("empty table, arrows") << 0 << "first previous next last" << "" << "" << false << false;
+    QTest::newRow("empty table, arrows") << 0 << "first|previous|next|last" << "" << "" << false << false;
     QTest::newRow("before the first") << 3 << "previous" << "" << "" << false << true;
-    QTest::newRow("next brings the first back") << 3 << "previous next" << "Site 1/3 " << "Sitio 01" << true << true;
-    QTest::newRow("after the last") << 3 << "last next" << "" << "" << true << false;
-    QTest::newRow("previous brings the last back") << 3 << "last next previous" << "Site 3/3 " << "Sitio 03"
+    QTest::newRow("next brings the first back") << 3 << "previous|next" << "Site 1/3 " << "Sitio 01" << true << true;
+    QTest::newRow("after the last") << 3 << "last|next" << "" << "" << true << false;
+    QTest::newRow("previous brings the last back") << 3 << "last|next|previous" << "Site 3/3 " << "Sitio 03"
                                                    << true << true;
-    QTest::newRow("disabled arrow does nothing") << 3 << "previous previous" << "" << "" << false << true;
+    QTest::newRow("disabled arrow does nothing") << 3 << "previous|previous" << "" << "" << false << true;
 }
 
 void TestRegister::caption()
@@ -162,8 +135,8 @@ void TestRegister::caption()
     // Marks on every card, so a blank view shows.
     AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET Bom = 1"));
     AgendaWindow agenda(path);
-    BoxScript boxes;
-    perform(agenda, steps);
+    BoxAnswerer boxes;
+    agenda.perform(steps);
     QCOMPARE(agenda.caption(), caption);
     QCOMPARE(agenda.shown(), shown);
     QCOMPARE(arrowEnabled(agenda, "previousButton"), previousEnabled);
@@ -218,12 +191,12 @@ void TestRegister::cues_data()
     QTest::addColumn<QList<int>>("cues");
 
     QTest::newRow("main window loads") << "load" << QList<int>{11};
-    QTest::newRow("BotAgenda") << "BotFecha BotAgenda" << QList<int>{10, 10};
+    QTest::newRow("BotAgenda") << "BotFecha|BotAgenda" << QList<int>{10, 10};
     QTest::newRow("BotFecha") << "BotFecha" << QList<int>{10};
     QTest::newRow("next arrow") << "next" << QList<int>{11};
-    QTest::newRow("last then first") << "last first" << QList<int>{11, 11};
-    QTest::newRow("onto BOF and back") << "previous next" << QList<int>{11, 11};
-    QTest::newRow("disabled arrow") << "previous previous" << QList<int>{11};
+    QTest::newRow("last then first") << "last|first" << QList<int>{11, 11};
+    QTest::newRow("onto BOF and back") << "previous|next" << QList<int>{11, 11};
+    QTest::newRow("disabled arrow") << "previous|previous" << QList<int>{11};
     QTest::newRow("BotNovo") << "BotNovo" << QList<int>{10, 11};
     QTest::newRow("site picture") << "WebScreen" << QList<int>{};
 }
@@ -237,18 +210,18 @@ void TestRegister::cues()
     const bool load = steps == QLatin1String("load");
     AgendaWindow agenda(path, !load);
     if (!load) {
-        agenda.cues.clear();
-        perform(agenda, steps);
+        agenda.cues.list.clear();
+        agenda.perform(steps);
     }
-    QCOMPARE(agenda.cues, cues);
+    QCOMPARE(agenda.cues.list, cues);
 }
 
 void TestRegister::editInPlace()
 {
     const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama")});
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     AgendaWindow agenda(path);
-    BoxScript boxes;
+    BoxAnswerer boxes;
     typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.alfa-nova.pt"));
     typeInto(agenda.find("TextComentaLink"), QStringLiteral("Mudou de casa."));
     agenda.arrow("nextButton");
@@ -260,7 +233,7 @@ void TestRegister::editInPlace()
     QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.alfa-nova.pt"));
 
     // Walking the untouched cards writes none of them.
-    perform(agenda, QStringLiteral("next next next previous first"));
+    agenda.perform(QStringLiteral("next|next|next|previous|first"));
     QCOMPARE(writes(agenda), 1);
     QCOMPARE(agenda.stored(QStringLiteral("SELECT EndWeb FROM Fichas ORDER BY rowid")),
              (QStringList{"www.alfa-nova.pt", "www.beta.pt", "www.gama.pt"}));
@@ -317,7 +290,7 @@ void TestRegister::refusedWriteBackKeepsCardAndEdits()
     QFETCH(QString, name);
     QFETCH(QString, because);
     const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     AgendaWindow agenda(path);
     auto* nome = agenda.find<TextBox>("TextNomeSite");
     nome->selectAll();
@@ -325,7 +298,7 @@ void TestRegister::refusedWriteBackKeepsCardAndEdits()
     QTest::keyClicks(nome, name);
     typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.novo.pt"));
     {
-        BoxScript boxes;
+        BoxAnswerer boxes;
         agenda.arrow("nextButton");
         QCOMPARE(boxes.titles(), QStringList{NotStored});
         QVERIFY2(boxes.seen.first().text.contains(because), qPrintable(boxes.seen.first().text));
@@ -337,7 +310,7 @@ void TestRegister::refusedWriteBackKeepsCardAndEdits()
 
     nome->selectAll();
     QTest::keyClicks(nome, QStringLiteral("Alfa Nova"));
-    BoxScript none;
+    BoxAnswerer none;
     agenda.arrow("nextButton");
     QVERIFY2(none.seen.isEmpty(), qPrintable(none.texts().join('\n')));
     QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
@@ -353,9 +326,9 @@ void TestRegister::typingWithoutCardStoresNothing_data()
     QTest::addColumn<QString>("shown");
 
     const QStringList two{QStringLiteral("Alfa"), QStringLiteral("Beta")};
-    QTest::newRow("after the last") << two << "last next" << "previous" << "Beta";
+    QTest::newRow("after the last") << two << "last|next" << "previous" << "Beta";
     QTest::newRow("before the first") << two << "previous" << "next" << "Alfa";
-    QTest::newRow("empty table") << QStringList() << "" << "first next last" << "";
+    QTest::newRow("empty table") << QStringList() << "" << "first|next|last" << "";
 }
 
 void TestRegister::typingWithoutCardStoresNothing()
@@ -366,16 +339,16 @@ void TestRegister::typingWithoutCardStoresNothing()
     QFETCH(QString, shown);
 
     const QString path = AgendaFixture::make(cards);
-    AgendaFixture::exec(path, CountWrites);
+    AgendaFixture::exec(path, AgendaFixture::CountWrites);
     AgendaWindow agenda(path);
-    BoxScript boxes;
-    perform(agenda, away);
+    BoxAnswerer boxes;
+    agenda.perform(away);
     QCOMPARE(agenda.caption(), QString());
     QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Fantasma"));
     QTest::keyClicks(agenda.find("TextEndWeb"), QStringLiteral("www.fantasma.pt"));
     QTest::keyClicks(agenda.find("TextAssunto"), QStringLiteral("nada"));
     QTest::mouseClick(agenda.find("CheckBom"), Qt::LeftButton);
-    perform(agenda, back);
+    agenda.perform(back);
     QCOMPARE(agenda.shown(), shown);
     if (!shown.isEmpty())
         QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.%1.pt").arg(shown.toLower()));
@@ -404,7 +377,7 @@ void TestRegister::addAccepted()
 
     const QString path = AgendaFixture::make(cards);
     AgendaWindow agenda(path);
-    agenda.cues.clear();
+    agenda.cues.list.clear();
     agenda.click("BotNovo");
     QCOMPARE(buttonsShown(agenda), Adding);
     QCOMPARE(agenda.shown(), QString());
@@ -420,10 +393,10 @@ void TestRegister::addAccepted()
     QTest::keyClick(agenda.find("TextAssunto"), Qt::Key_Return);
     QTest::keyClicks(agenda.find("TextAssunto"), QStringLiteral("em duas linhas"));
     QTest::mouseClick(agenda.find("CheckExcelente"), Qt::LeftButton);
-    agenda.cues.clear();
+    agenda.cues.list.clear();
 
     QString shownUnderBox, buttonsUnderBox;
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     boxes.whileShown = [&] {
         shownUnderBox = agenda.shown();
         buttonsUnderBox = buttonsShown(agenda);
@@ -446,9 +419,9 @@ void TestRegister::addAccepted()
     QCOMPARE(agenda.shown(), name);
     QCOMPARE(agenda.marks(), QStringLiteral("001"));
     // The command's cue first, then one navigation cue for each move.
-    QVERIFY(agenda.cues.size() >= 2);
-    QCOMPARE(agenda.cues.first(), 10);
-    QCOMPARE(agenda.cues.mid(1), QList<int>(agenda.cues.size() - 1, 11));
+    QVERIFY(agenda.cues.list.size() >= 2);
+    QCOMPARE(agenda.cues.list.first(), 10);
+    QCOMPARE(agenda.cues.list.mid(1), QList<int>(agenda.cues.list.size() - 1, 11));
 }
 
 void TestRegister::addRefused_data()
@@ -482,7 +455,7 @@ void TestRegister::addRefused()
     }
     const QString adding = agenda.caption();
     {
-        BoxScript boxes({QStringLiteral("OK")});
+        BoxAnswerer boxes({QStringLiteral("OK")});
         agenda.click("BotConfirme");
         QCOMPARE(boxes.texts(), QStringList{"Insira novo nome."});
         QCOMPARE(boxes.titles(), QStringList{"Ficha repetida !"});
@@ -497,14 +470,14 @@ void TestRegister::addRefused()
     QCOMPARE(agenda.marks(), typed ? QStringLiteral("010") : QStringLiteral("000"));
     if (typed) {
         // Novo Link cannot leave the refused card either, and says why.
-        BoxScript boxes;
+        BoxAnswerer boxes;
         agenda.click("BotNovo");
         QCOMPARE(boxes.titles(), QStringList{NotStored});
         QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.repetida.pt"));
     }
 
     typeInto(agenda.find("TextNomeSite"), QStringLiteral("Nome Novo"));
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     agenda.click("BotConfirme");
     QCOMPARE(boxes.titles(), QStringList{"Nova ficha criada !"});
     QCOMPARE(buttonsShown(agenda), Browsing);
@@ -521,7 +494,7 @@ void TestRegister::newTwice()
 {
     const QString path = AgendaFixture::make({QStringLiteral("Alfa")});
     AgendaWindow agenda(path);
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     agenda.click("BotNovo");
     QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Beta"));
     agenda.click("BotNovo");
@@ -558,8 +531,8 @@ void TestRegister::untouchedNewCardIsDropped()
     AgendaWindow agenda(path);
     agenda.click("BotNovo");
     const QString adding = agenda.caption();
-    BoxScript boxes;
-    perform(agenda, leave);
+    BoxAnswerer boxes;
+    agenda.perform(leave);
     QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
     QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta"}));
     QCOMPARE(agenda.caption(), caption == QLatin1String("=") ? adding : caption);
@@ -598,7 +571,7 @@ void TestRegister::closedDuringCue()
         if (!std::exchange(closing, true))
             QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
     });
-    BoxScript boxes;
+    BoxAnswerer boxes;
     if (control == QLatin1String("nextButton"))
         agenda.arrow("nextButton");
     else
@@ -627,7 +600,7 @@ void TestRegister::arrowsWhileAdding()
     QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
     QCOMPARE(buttonsShown(agenda), Adding);
 
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     agenda.click("BotConfirme");
     QCOMPARE(boxes.titles(), QStringList{"Nova ficha criada !"});
     QCOMPARE(agenda.names(), (QStringList{"Alfa", "Beta", "Gama"}));
@@ -646,7 +619,7 @@ void TestRegister::confirmAfterTheBlankNewCardWasLeft()
     agenda.arrow("nextButton");
     QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
     typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.beta-nova.pt"));
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     agenda.click("BotConfirme");
     QCOMPARE(boxes.titles(), QStringList{Forms::AppTitle});
     QVERIFY2(boxes.texts().first().contains(QStringLiteral("Nenhuma ficha nova foi criada")),
@@ -689,7 +662,7 @@ void TestRegister::marks()
                                   .arg(stored.at(0)).arg(stored.at(1)).arg(stored.at(2)));
     AgendaWindow agenda(path);
     QCOMPARE(agenda.marks(), stored);
-    agenda.cues.clear();
+    agenda.cues.list.clear();
 
     auto* mark = agenda.find<CheckBox>(box.toLatin1().constData());
     const QPoint inside = mark->rect().center();
@@ -707,7 +680,7 @@ void TestRegister::marks()
         QTest::keyClick(mark, Qt::Key_Space);
     }
     QCOMPARE(agenda.marks(), after);
-    QVERIFY(agenda.cues.isEmpty());
+    QVERIFY(agenda.cues.list.isEmpty());
 
     agenda.arrow("nextButton");
     agenda.arrow("previousButton");
@@ -830,7 +803,7 @@ void TestRegister::refusals()
     };
     {
         // At unload the user keeps the window.
-        BoxScript boxes({unload ? QStringLiteral("Não") : QStringLiteral("OK")});
+        BoxAnswerer boxes({unload ? QStringLiteral("Não") : QStringLiteral("OK")});
         leave();
         QCOMPARE(boxes.titles(), QStringList{title});
         const QString text = boxes.texts().first();
@@ -855,7 +828,7 @@ void TestRegister::refusals()
     if (cause == QLatin1String("card deleted meanwhile")) {
         if (unload) {
             // The card is gone for good: the user may still close, knowingly.
-            BoxScript boxes({QStringLiteral("Sim")});
+            BoxAnswerer boxes({QStringLiteral("Sim")});
             leave();
             QCOMPARE(boxes.titles(), QStringList{NotStored});
             QVERIFY(agenda.window()->isHidden());
@@ -869,7 +842,7 @@ void TestRegister::refusals()
         name = adding ? QStringLiteral("Gama") : QStringLiteral("Alfa Nova");
         typeInto(nome, name);
     }
-    BoxScript boxes;
+    BoxAnswerer boxes;
     leave();
     QCOMPARE(boxes.titles(), way == QLatin1String("BotConfirme") ? QStringList{"Nova ficha criada !"} : QStringList());
     if (adding)
@@ -896,7 +869,7 @@ void TestRegister::exitKeepsRefusedCard()
     QTest::keyClick(nome, Qt::Key_Delete);
     agenda.click("BotFecha");
     {
-        BoxScript boxes({QStringLiteral("Não")});
+        BoxAnswerer boxes({QStringLiteral("Não")});
         agenda.click("ImageSaida");
         QCOMPARE(boxes.titles(), QStringList{NotStored});
     }
@@ -904,7 +877,7 @@ void TestRegister::exitKeepsRefusedCard()
     QVERIFY(!Despedida::instance());
     QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.minha.pt"));
     {
-        BoxScript boxes({QStringLiteral("Sim")});
+        BoxAnswerer boxes({QStringLiteral("Sim")});
         agenda.click("LabelSaida");
         QCOMPARE(boxes.titles(), QStringList{NotStored});
     }
@@ -940,7 +913,7 @@ void TestRegister::busyAtStartUp()
             agenda->click(qPrintable(use));
     };
     {
-        BoxScript boxes;
+        BoxAnswerer boxes;
         agenda = std::make_unique<AgendaWindow>(path, false);
         agenda->click("BotAgenda");
         if (use != QLatin1String("BotAgenda"))
@@ -955,7 +928,7 @@ void TestRegister::busyAtStartUp()
 
     lock.release();
     agenda->find<TextBox>("TextPesquisaNomeSite")->setText(QStringLiteral("Beta"));
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     perform();
     if (use == QLatin1String("BotNovo")) {
         QCOMPARE(buttonsShown(*agenda), Adding);

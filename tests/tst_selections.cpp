@@ -1,5 +1,7 @@
 #include "AgendaFixture.h"
+#include "BoxAnswerer.h"
 #include "CommonDialog.h"
+#include "CueRecorder.h"
 #include "DataControl.h"
 #include "Forms.h"
 #include "Image.h"
@@ -26,59 +28,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
-#include <sqlite3.h>
 
 namespace {
 
 const QStringList ThreeNames = {"Gama", "Alfa", "Beta"};
-
-// Every cue played from now on: 10, 11, or 0 for any other sound.
-class Cues : public QObject
-{
-public:
-    Cues()
-    {
-        const QByteArray press = Forms::LoadResData("ATM_SOUND", 10);
-        const QByteArray move = Forms::LoadResData("ATM_SOUND", 11);
-        connect(&SoundOutput::instance(), &SoundOutput::played, this,
-                [this, press, move](const QByteArray& wave, bool) {
-                    list << (wave == press ? 10 : wave == move ? 11 : 0);
-                    if (onCue)
-                        onCue();
-                });
-    }
-
-    QList<int> list;
-    std::function<void()> onCue;
-};
-
-// Answers every message box with its default button and keeps what it saw.
-class Boxes : public QObject
-{
-public:
-    struct Seen {
-        QString title, text;
-        QMessageBox::Icon icon;
-    };
-
-    Boxes()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            seen.append({box->windowTitle(), box->text(), box->icon()});
-            box->defaultButton()->click();
-        });
-        m_timer.start();
-    }
-
-    QList<Seen> seen;
-
-private:
-    QTimer m_timer;
-};
 
 QString useCatalogue(const QStringList& software)
 {
@@ -245,7 +198,7 @@ void TestSelections::windowAndNavigationBar()
     QCOMPARE(bar->EOFAction(), 0);
 
     // The arrows stop at the first and the last record.
-    Cues cues;
+    CueRecorder cues;
     arrow(window, "previousButton");
     QCOMPARE(shown(window), QString("Gama"));
     arrow(window, "lastButton");
@@ -277,7 +230,7 @@ void TestSelections::openingFromTheMainWindow()
     auto* button = main.findChild<PictureButton*>(opener);
     QVERIFY(button && button->isVisible());
 
-    Cues cues;
+    CueRecorder cues;
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(cues.list, QList<int>({10, 11}));
     QPointer<Seleccoes> window = Seleccoes::instance();
@@ -325,7 +278,7 @@ void TestSelections::closingAndOpeningAfresh()
     QTest::mouseMove(child<Label>(window, "CorreFundalia"));
     QTRY_COMPARE(textColour(window, "CorreFundalia"), Forms::color(0x0000FFFF));
 
-    Cues cues;
+    CueRecorder cues;
     if (byFecha)
         click(window, "Fecha");
     else
@@ -386,7 +339,7 @@ void TestSelections::fill()
     }
 
     for (int round = 0; round < 2; ++round) {
-        Cues cues;
+        CueRecorder cues;
         click(window, "BotLista");
         QCOMPARE(entries(window), names);
         QVERIFY(list(window)->isVisible());
@@ -412,13 +365,13 @@ void TestSelections::fillWithoutRecords()
         useCatalogue({});
     else
         QDir::setCurrent(TestSupport::freshFolder());
-    Boxes boxes;
+    BoxAnswerer boxes;
     Seleccoes* window = open();
     QVERIFY(window);
     QCOMPARE(boxes.seen.size(), database ? 0 : 1); // the data control's own report
     const qsizetype before = boxes.seen.size();
 
-    Cues cues;
+    CueRecorder cues;
     click(window, "BotLista");
     QCOMPARE(boxes.seen.size(), before + 1);
     QCOMPARE(boxes.seen.last().text, QString("Não existem elementos disponiveis  !"));
@@ -435,15 +388,12 @@ void TestSelections::fillStopsOnAReadError()
     const QString path = useCatalogue(ThreeNames) + "/Agenda.mdb";
     Seleccoes* window = open();
     QVERIFY(window);
-    sqlite3* other = nullptr;
-    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    FileLock other(path);
 
-    Boxes boxes;
-    Cues cues;
+    BoxAnswerer boxes;
+    CueRecorder cues;
     click(window, "BotLista");
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.release();
     QCOMPARE(boxes.seen.size(), 1);
     QVERIFY2(boxes.seen.first().text.startsWith("Não foi possível ler a lista de «Agenda.mdb»"),
              qPrintable(boxes.seen.first().text));
@@ -467,7 +417,7 @@ void TestSelections::choice()
     QVERIFY(window);
     click(window, "BotLista");
 
-    Cues cues;
+    CueRecorder cues;
     if (byKeyboard) {
         list(window)->setFocus();
         QTest::keyClick(list(window), Qt::Key_Down);
@@ -512,7 +462,7 @@ void TestSelections::repeatedNamelessAndVanishedEntries()
     arrow(window, "nextButton");
     QCOMPARE(description(window), QString("Sobre Alfa"));
 
-    Cues cues;
+    CueRecorder cues;
     choose(window, row);
     QVERIFY(list(window)->isHidden());
     QCOMPARE(description(window), described);
@@ -555,7 +505,7 @@ void TestSelections::clickDuringFill()
     QPointer<Seleccoes> window = open();
     QVERIFY(window);
 
-    Cues cues;
+    CueRecorder cues;
     cues.onCue = [&] {
         if (cues.list != QList<int>({10, 11, 11, 11}))
             return;
@@ -601,7 +551,7 @@ void TestSelections::endDuringCue()
     Seleccoes* window = open();
     QVERIFY(window);
     QSignalSpy asked(&ShellOpener::instance(), &ShellOpener::asked);
-    Cues cues;
+    CueRecorder cues;
     cues.onCue = [&] {
         if (cues.list.size() != 1)
             return;
@@ -667,7 +617,7 @@ void TestSelections::launch()
     QDir::setCurrent(TestSupport::freshFolder());
 
     QSignalSpy asked(&ShellOpener::instance(), &ShellOpener::asked);
-    Cues cues;
+    CueRecorder cues;
     click(window, qPrintable(label));
     click(window, qPrintable(label));
     QCOMPARE(cues.list, QList<int>({10, 10}));
@@ -704,14 +654,14 @@ void TestSelections::launchWithoutProgram()
     const QString base = useCatalogue(ThreeNames);
     if (root)
         QDir::setCurrent("/");
-    Boxes boxes;
+    BoxAnswerer boxes;
     Seleccoes* window = open();
     QVERIFY(window);
     const qsizetype before = boxes.seen.size();
     const int windows = QApplication::topLevelWidgets().size();
 
     QSignalSpy asked(&ShellOpener::instance(), &ShellOpener::asked);
-    Cues cues;
+    CueRecorder cues;
     click(window, "CorreFundalia");
     QTest::qWait(50);
     QCOMPARE(cues.list, QList<int>({10}));
@@ -802,7 +752,7 @@ void TestSelections::doubleClickOnALaunchLabel()
     Seleccoes* window = open();
     QVERIFY(window);
     QSignalSpy asked(&ShellOpener::instance(), &ShellOpener::asked);
-    Cues cues;
+    CueRecorder cues;
     TestSupport::doubleClick(child<Label>(window, qPrintable(label)));
     QCOMPARE(cues.list, QList<int>({10}));
     QCOMPARE(asked.count(), 1);

@@ -1,6 +1,7 @@
 #include "AgendaFixture.h"
 #include "AgendaWindow.h"
 #include "BmpFixture.h"
+#include "BoxAnswerer.h"
 #include "DataControl.h"
 #include "DirList.h"
 #include "FileList.h"
@@ -186,7 +187,7 @@ void TestUntrusted::refusalQuotesNameVerbatim()
     name->selectAll();
     QTest::keyClicks(name, bold);
 
-    BoxScript boxes({QStringLiteral("OK")});
+    BoxAnswerer boxes({QStringLiteral("OK")});
     bool verbatim = false;
     boxes.whileShown = [&] {
         const QLabel* label = boxLabel();
@@ -362,7 +363,7 @@ void TestUntrusted::pictureShownByAFreshProgram()
         auto* list = agenda.find<FileList>("File2");
         const QList<QListWidgetItem*> items = list->findItems(QStringLiteral("grande.bmp"), Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
-        BoxScript boxes;
+        BoxAnswerer boxes;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
         QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(agenda.find<Image>("WebScreen")->picture().size(), size);
