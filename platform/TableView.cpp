@@ -736,14 +736,16 @@ void TableView::buildRowidMap()
     if (m_order.empty())
         return;
     const auto [low, high] = std::minmax_element(m_order.cbegin(), m_order.cend());
-    const auto span = static_cast<quint64>(*high - *low) + 1;
-    if (span <= 2 * m_order.size()) {
+    // Distances as unsigned numbers: rowids may lie anywhere in 64 bits.
+    const auto lowest = static_cast<quint64>(*low);
+    const quint64 distance = static_cast<quint64>(*high) - lowest;
+    if (distance < 2 * m_order.size()) {
         // Rowids with few gaps: each position goes to its rowid's place and
         // the empty places are closed up, in two passes without a sort.
         constexpr quint32 empty = UINT32_MAX;
-        std::vector<quint32> places(span, empty);
+        std::vector<quint32> places(distance + 1, empty);
         for (size_t position = 0; position < m_order.size(); ++position)
-            places[static_cast<size_t>(m_order[position] - *low)] = static_cast<quint32>(position);
+            places[static_cast<quint64>(m_order[position]) - lowest] = static_cast<quint32>(position);
         m_byRowid.reserve(m_order.size());
         std::copy_if(places.cbegin(), places.cend(), std::back_inserter(m_byRowid),
                      [](quint32 position) { return position != empty; });

@@ -241,6 +241,9 @@ void TestTableView::bookmarksAndSeeksUnderAnIndex_data()
     QTest::newRow("negative") << QStringLiteral("UPDATE Fichas SET rowid = -rowid");
     QTest::newRow("far apart") << QStringLiteral("UPDATE Fichas SET rowid = -rowid; "
                                                  "UPDATE Fichas SET rowid = -1000000007 * rowid - 4000000000");
+    QTest::newRow("both ends") << QStringLiteral("UPDATE Fichas SET rowid = -rowid; UPDATE Fichas SET rowid = "
+                                                 "CASE -rowid WHEN 1 THEN -9223372036854775807 "
+                                                 "WHEN 2 THEN 9223372036854775807 ELSE -rowid END");
 }
 
 void TestTableView::bookmarksAndSeeksUnderAnIndex()
@@ -258,7 +261,8 @@ void TestTableView::bookmarksAndSeeksUnderAnIndex()
     QVERIFY(view.AddNew());
     QVERIFY(view.setField(Name, QStringLiteral("c2")));
     QVERIFY(view.Update());
-    QVERIFY(view.setBookmark(view.LastModified()));
+    const qint64 gone = view.LastModified();
+    QVERIFY(view.setBookmark(gone));
     QVERIFY(view.Delete());
 
     const QVariantList rowids = AgendaFixture::column(path, QStringLiteral("SELECT rowid FROM Fichas ORDER BY rowid"));
@@ -278,10 +282,10 @@ void TestTableView::bookmarksAndSeeksUnderAnIndex()
     }
     QVERIFY(view.Seek(QStringLiteral("="), QStringLiteral("c2")));
     QVERIFY(view.NoMatch());
-    // Neither a rowid the view never held nor a card another program added
+    // Neither the bookmark of a deleted card nor a card another program added
     // since the view was read moves the view.
     QVERIFY(view.setBookmark(rowids.constFirst().toLongLong()));
-    QVERIFY(!view.setBookmark(rowids.constLast().toLongLong() + 1));
+    QVERIFY(!view.setBookmark(gone));
     AgendaFixture::exec(path, QStringLiteral("INSERT INTO Fichas (NomeSite) VALUES ('g')"));
     QVERIFY(view.Seek(QStringLiteral("="), QStringLiteral("G")));
     QVERIFY(view.NoMatch());
