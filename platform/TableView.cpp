@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <sqlite3.h>
 
@@ -75,10 +76,11 @@ bool TableView::open(Database* database, const QString& table)
     QStringList quotedColumns;
     for (const QString& column : std::as_const(m_columns))
         quotedColumns << Database::quoted(column);
+    m_selectColumns = quotedColumns.join(QLatin1String(", "));
     m_fetch = std::make_unique<Database::Statement>();
     std::vector<qint64> order;
     if (!m_db->prepare(*m_fetch, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                                     .arg(quotedColumns.join(QLatin1String(", ")), Database::quoted(m_table)))
+                                     .arg(m_selectColumns, Database::quoted(m_table)))
         || !loadOrder(QStringLiteral("rowid"), &order)) {
         failFromDatabase();
         const int code = m_errorCode;
@@ -98,6 +100,7 @@ void TableView::close()
     m_db = nullptr;
     m_table.clear();
     m_columns.clear();
+    m_selectColumns.clear();
     m_keyed.clear();
     m_seekByKey = false;
     m_index.clear();
@@ -220,8 +223,10 @@ bool TableView::setIndex(const QString& name)
                                      : fail(SQLITE_NOTFOUND, QStringLiteral("falta o índice «%1»").arg(name));
     const QString table = Database::quoted(m_table);
     QString orderBy = terms.join(QLatin1String(", ")) + QStringLiteral(", rowid");
-    QString seekSql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 COLLATE %3 ORDER BY %4")
-                          .arg(table, Database::quoted(keys.first().name), keys.first().collation, orderBy);
+    // The seek reads the record it finds in the same statement.
+    const QString found = QStringLiteral("rowid, ") + m_selectColumns;
+    QString seekSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 COLLATE %4 ORDER BY %5")
+                          .arg(found, table, Database::quoted(keys.first().name), keys.first().collation, orderBy);
     QString readOrder = orderBy;
     const auto keyed = std::find_if(m_keyed.cbegin(), m_keyed.cend(), [&](const Keyed& k) {
         return keys.size() == 1 && m_columns.at(k.key).compare(keys.first().name, Qt::CaseInsensitive) == 0;
@@ -233,9 +238,9 @@ bool TableView::setIndex(const QString& name)
         const QString key = Database::quoted(m_columns.at(keyed->key));
         keyColumns << m_columns.at(keyed->column);
         orderBy = QStringLiteral("coalesce(%1, text_key(%2)), rowid").arg(key, column);
-        seekSql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 UNION ALL "
-                                 "SELECT rowid FROM %1 WHERE %2 IS NULL AND text_key(%3) = ?1 ORDER BY 1")
-                      .arg(table, key, column);
+        seekSql = QStringLiteral("SELECT %4 FROM %1 WHERE %2 = ?1 UNION ALL "
+                                 "SELECT %4 FROM %1 WHERE %2 IS NULL AND text_key(%3) = ?1 ORDER BY 1")
+                      .arg(table, key, column, found);
         // With every key in place the index itself gives the order.
         Database::Statement probe;
         const bool complete = m_db->prepare(probe, QStringLiteral("SELECT rowid FROM %1 WHERE %2 IS NULL LIMIT 1")
@@ -257,6 +262,7 @@ bool TableView::setIndex(const QString& name)
     const qint64 rowid = inRange && !m_deleted ? m_order[m_position] : 0;
     const bool atEOF = isEOF() && !m_order.empty();
     m_order.swap(order);
+    order = {};
     m_index = name;
     m_keyColumns = keyColumns;
     m_orderBy = orderBy;
@@ -286,9 +292,14 @@ bool TableView::Seek(const QString& comparison, const QVariant& key)
     // A record added by another program since the view was read is not in
     // the view: look on to the next one that is.
     qint64 found = -1;
+    QVariantList values(m_columns.size());
     m_seek->bind(1, m_seekByKey && !key.isNull() ? QVariant(TextKey::make(key.toString())) : key);
     while (found < 0 && m_seek->next())
         found = positionOf(m_seek->integer(0));
+    if (found >= 0) {
+        for (int i = 0; i < values.size(); ++i)
+            values[i] = m_seek->value(i + 1);
+    }
     const bool failed = m_seek->failed();
     m_seek->finish();
     if (failed)
@@ -298,10 +309,8 @@ bool TableView::Seek(const QString& comparison, const QVariant& key)
     // Set before the move announces itself: a handler of that announcement
     // may already read it.
     m_noMatch = false;
-    if (!moveTo(found)) {
-        m_noMatch = true;
-        return false;
-    }
+    m_values = values;
+    arrive(found);
     return true;
 }
 
@@ -672,10 +681,16 @@ bool TableView::moveTo(qint64 position)
     } else {
         m_values = QVariantList(m_columns.size());
     }
+    arrive(position);
+    return true;
+}
+
+// The record at the position has been read into m_values.
+void TableView::arrive(qint64 position)
+{
     m_position = position;
     m_deleted = false;
     emit positionChanged();
-    return true;
 }
 
 // A record that another program deleted reads as empty; storing into it
@@ -706,6 +721,7 @@ bool TableView::loadOrder(const QString& orderBy, std::vector<qint64>* order)
                                       .arg(Database::quoted(m_table), orderBy)))
         return false;
     order->clear();
+    order->reserve(m_order.size());
     while (statement.next())
         order->push_back(statement.integer(0));
     const bool ok = !statement.failed();
@@ -716,8 +732,26 @@ bool TableView::loadOrder(const QString& orderBy, std::vector<qint64>* order)
 
 void TableView::buildRowidMap()
 {
+    m_byRowid = {};
+    if (m_order.empty())
+        return;
+    const auto [low, high] = std::minmax_element(m_order.cbegin(), m_order.cend());
+    // Distances as unsigned numbers: rowids may lie anywhere in 64 bits.
+    const auto lowest = static_cast<quint64>(*low);
+    const quint64 distance = static_cast<quint64>(*high) - lowest;
+    if (distance < 2 * m_order.size()) {
+        // Rowids with few gaps: each position goes to its rowid's place and
+        // the empty places are closed up, in two passes without a sort.
+        constexpr quint32 empty = UINT32_MAX;
+        std::vector<quint32> places(distance + 1, empty);
+        for (size_t position = 0; position < m_order.size(); ++position)
+            places[static_cast<quint64>(m_order[position]) - lowest] = static_cast<quint32>(position);
+        m_byRowid.reserve(m_order.size());
+        std::copy_if(places.cbegin(), places.cend(), std::back_inserter(m_byRowid),
+                     [](quint32 position) { return position != empty; });
+        return;
+    }
     m_byRowid.resize(m_order.size());
-    m_byRowid.shrink_to_fit();
     std::iota(m_byRowid.begin(), m_byRowid.end(), 0u);
     std::sort(m_byRowid.begin(), m_byRowid.end(),
               [this](quint32 a, quint32 b) { return m_order[a] < m_order[b]; });
@@ -731,7 +765,8 @@ qint64 TableView::positionOf(qint64 rowid) const
     }
     const auto it = std::lower_bound(m_byRowid.begin(), m_byRowid.end(), rowid,
                                      [this](quint32 position, qint64 id) { return m_order[position] < id; });
-    return it != m_byRowid.end() && m_order[*it] == rowid ? *it : -1;
+    // The position as a signed number: "no position" must stay -1.
+    return it != m_byRowid.end() && m_order[*it] == rowid ? static_cast<qint64>(*it) : qint64(-1);
 }
 
 // Where a record belongs in the view's order: by rowid in the table's own

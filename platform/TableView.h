@@ -132,6 +132,7 @@ private:
     bool changedElsewhere(qint64 rowid);
     QString refusalReason() const;
     bool moveTo(qint64 position);
+    void arrive(qint64 position);
     bool fetch(qint64 rowid, bool* exists = nullptr);
     bool loadOrder(const QString& orderBy, std::vector<qint64>* order);
     void buildRowidMap();
@@ -144,6 +145,7 @@ private:
     Database* m_db = nullptr;
     QString m_table;
     QStringList m_columns;
+    QString m_selectColumns;
     QList<Keyed> m_keyed;
     bool m_seekByKey = false;
     QString m_index;

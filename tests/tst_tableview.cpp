@@ -58,6 +58,8 @@ private slots:
     void sequences_data();
     void sequences();
     void indexOrderFollowsStores();
+    void bookmarksAndSeeksUnderAnIndex_data();
+    void bookmarksAndSeeksUnderAnIndex();
     void refusedStoreKeepsRecordAndEdits_data();
     void refusedStoreKeepsRecordAndEdits();
     void keysAndValuesAreOnlyValues();
@@ -226,6 +228,68 @@ void TestTableView::indexOrderFollowsStores()
         stored << name.toString();
     QCOMPARE(walked, stored);
     QCOMPARE(walked, (QStringList{"a", "B", "C", "m", "n", "Q", "x", "y"}));
+}
+
+// With an index set, every record is found by its bookmark and by its
+// name, and stores keep finding them, whatever the rowids are: in a row,
+// with gaps, negative, far apart.
+void TestTableView::bookmarksAndSeeksUnderAnIndex_data()
+{
+    QTest::addColumn<QString>("renumber");
+    QTest::newRow("in a row") << QString();
+    QTest::newRow("with gaps") << QStringLiteral("UPDATE Fichas SET rowid = -rowid; UPDATE Fichas SET rowid = -2 * rowid");
+    QTest::newRow("negative") << QStringLiteral("UPDATE Fichas SET rowid = -rowid");
+    QTest::newRow("far apart") << QStringLiteral("UPDATE Fichas SET rowid = -rowid; "
+                                                 "UPDATE Fichas SET rowid = -1000000007 * rowid - 4000000000");
+    QTest::newRow("both ends") << QStringLiteral("UPDATE Fichas SET rowid = -rowid; UPDATE Fichas SET rowid = "
+                                                 "CASE -rowid WHEN 1 THEN -9223372036854775807 "
+                                                 "WHEN 2 THEN 9223372036854775807 ELSE -rowid END");
+}
+
+void TestTableView::bookmarksAndSeeksUnderAnIndex()
+{
+    QFETCH(QString, renumber);
+    const QString path = AgendaFixture::make({QStringLiteral("d"), QStringLiteral("B"), QStringLiteral("e"),
+                                              QStringLiteral("a"), QStringLiteral("C"), QStringLiteral("f")});
+    if (!renumber.isEmpty())
+        AgendaFixture::exec(path, renumber);
+    Database database;
+    QVERIFY(database.open(path));
+    TableView view;
+    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    QVERIFY(view.setIndex(QStringLiteral("PrimaryKey")));
+    QVERIFY(view.AddNew());
+    QVERIFY(view.setField(Name, QStringLiteral("c2")));
+    QVERIFY(view.Update());
+    const qint64 gone = view.LastModified();
+    QVERIFY(view.setBookmark(gone));
+    QVERIFY(view.Delete());
+
+    const QVariantList rowids = AgendaFixture::column(path, QStringLiteral("SELECT rowid FROM Fichas ORDER BY rowid"));
+    const QVariantList names = AgendaFixture::column(path, QStringLiteral("SELECT NomeSite FROM Fichas ORDER BY rowid"));
+    QCOMPARE(view.RecordCount(), rowids.size());
+    for (qsizetype i = 0; i < rowids.size(); ++i) {
+        const QString name = names.at(i).toString();
+        QVERIFY2(view.setBookmark(rowids.at(i).toLongLong()), qPrintable(name));
+        QCOMPARE(view.field(Name).toString(), name);
+        QVERIFY(view.MoveFirst());
+        QVERIFY(view.Seek(QStringLiteral("="), name.toUpper()));
+        QVERIFY2(!view.NoMatch(), qPrintable(name));
+        QCOMPARE(view.Bookmark(), rowids.at(i).toLongLong());
+        QCOMPARE(view.field(QStringLiteral("EndWeb")),
+                 AgendaFixture::value(path, QStringLiteral("SELECT EndWeb FROM Fichas WHERE rowid = %1")
+                                                .arg(rowids.at(i).toLongLong())));
+    }
+    QVERIFY(view.Seek(QStringLiteral("="), QStringLiteral("c2")));
+    QVERIFY(view.NoMatch());
+    // Neither the bookmark of a deleted card nor a card another program added
+    // since the view was read moves the view.
+    QVERIFY(view.setBookmark(rowids.constFirst().toLongLong()));
+    QVERIFY(!view.setBookmark(gone));
+    AgendaFixture::exec(path, QStringLiteral("INSERT INTO Fichas (NomeSite) VALUES ('g')"));
+    QVERIFY(view.Seek(QStringLiteral("="), QStringLiteral("G")));
+    QVERIFY(view.NoMatch());
+    QCOMPARE(view.Bookmark(), rowids.constFirst().toLongLong());
 }
 
 void TestTableView::refusedStoreKeepsRecordAndEdits_data()
@@ -452,7 +516,7 @@ void TestTableView::killedWriterLeavesEveryReturnedStore()
     QVERIFY(lines.size() >= 40);
 
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA integrity_check")), QVariant("ok"));
-    const QVariantList stored = AgendaFixture::column(path, QStringLiteral("SELECT NomeSite FROM Fichas"));
+    const QVariantList stored = AgendaFixture::column(path, QStringLiteral("SELECT NomeSite FROM Fichas ORDER BY rowid"));
     for (const QByteArray& line : lines)
         QVERIFY2(stored.contains(QVariant(QStringLiteral("burst-") + QString::fromLatin1(line))), line.constData());
 }
