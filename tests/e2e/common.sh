@@ -47,3 +47,21 @@ click() {
     xdotool click 1
     sleep 0.4
 }
+
+# Waits for the main window and opens "Sites" (BotAgenda at 6585,1305,
+# 1110 x 315), taking a screenshot of the home screen first when a file is
+# named. Sets SX,SY, the home screen's inner area (SSPanelSkin at 2,2 with a
+# 2-pixel border), and PX,PY, the agenda panel's (at 120,0).
+open_sites() {
+    local main
+    main=$(window_of "Sitoteca - uma")
+    [ -n "$main" ] || return 1
+    read -r MX MY < <(origin_of "$main")
+    SX=$((MX + 4)); SY=$((MY + 4))
+    sleep 1
+    if [ $# -gt 0 ]; then
+        import -window root "$1"
+    fi
+    click $((SX + 439 + 37)) $((SY + 87 + 10))
+    PX=$((SX + 8)); PY=$SY
+}

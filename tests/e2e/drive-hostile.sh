@@ -17,13 +17,7 @@ wait_for_display
 PID=$!
 trap 'kill "$PID" 2>/dev/null || true' EXIT
 
-main=$(window_of "Sitoteca - uma")
-read -r MX MY < <(origin_of "$main")
-SX=$((MX + 4)); SY=$((MY + 4))
-sleep 1
-# "Sites", then the agenda panel at 120,0.
-click $((SX + 439 + 37)) $((SY + 87 + 10))
-PX=$((SX + 8)); PY=$SY
+open_sites
 # The last arrow of Data1 (6060,3270, arrows 20 pixels wide): "Ultima".
 click $((PX + 404 + 134 - 10)) $((PY + 218 + 10))
 

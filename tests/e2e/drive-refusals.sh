@@ -62,16 +62,6 @@ start() {
     open_sites
 }
 
-open_sites() {
-    local main
-    main=$(window_of "Sitoteca - uma")
-    read -r MX MY < <(origin_of "$main")
-    SX=$((MX + 4)); SY=$((MY + 4))
-    sleep 1
-    click $((SX + 439 + 37)) $((SY + 87 + 10))
-    PX=$((SX + 8)); PY=$SY
-}
-
 # Places in the panel: the name box (3960,300), the address box
 # (3975,660), "Novo Link" (6690,0), "Confirme" (6735,315) and the next
 # arrow of Data1 (6060,3270; the arrows are 20 pixels wide).

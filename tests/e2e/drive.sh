@@ -23,17 +23,7 @@ PID=$!
 # Whatever step fails, the program does not outlive the run.
 trap 'kill "$PID" 2>/dev/null || true' EXIT
 
-main=$(window_of "Sitoteca - uma")
-read -r MX MY < <(origin_of "$main")
-# The home screen's inner area: SSPanelSkin at 2,2 with a 2-pixel border.
-SX=$((MX + 4)); SY=$((MY + 4))
-sleep 1
-import -window root "$ARTEFACTS/home-screen.png"
-
-# "Sites" (BotAgenda at 6585,1305, 1110 x 315).
-click $((SX + 439 + 37)) $((SY + 87 + 10))
-# The agenda panel at 120,0.
-PX=$((SX + 8)); PY=$SY
+open_sites "$ARTEFACTS/home-screen.png"
 import -window root "$ARTEFACTS/agenda-panel.png"
 
 # "Novo Link" (BotNovo at 6690,0 on the command bar).

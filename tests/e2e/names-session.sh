@@ -55,13 +55,7 @@ cd "$WORK"
 PID=$!
 
 
-main=$(window_of "Sitoteca - uma") || fail "no main window"
-read -r MX MY < <(origin_of "$main")
-SX=$((MX + 4)); SY=$((MY + 4))
-sleep 1
-# "Sites", then the agenda panel at 120,0.
-click $((SX + 439 + 37)) $((SY + 87 + 10))
-PX=$((SX + 8)); PY=$SY
+open_sites || fail "no main window"
 
 # The search box, "água viva", BotPesquisa.
 click $((PX + 189 + 30 + 60)) $((PY + 219 + 8))
