@@ -12,6 +12,7 @@ set -u
 
 seconds=${1:-60}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb.sh"
 build=$(cd "${2:-$here/../build}" && pwd) || exit 2
 if [ ! -x "$build/dist/sitoteca" ]; then
     echo "$0: $build/dist/sitoteca is missing; build the project first" >&2
@@ -39,19 +40,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 cp -a "$build/dist" "$work/dist"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-    echo "$0: Xvfb did not start" >&2
-    exit 1
-fi
-export DISPLAY=:$(head -n 1 "$work/display")
-export QT_QPA_PLATFORM=xcb
+start_xvfb "$work"
 
 (cd "$work/dist" && exec ./sitoteca) >"$work/sitoteca.log" 2>&1 &
 program=$!

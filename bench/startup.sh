@@ -15,6 +15,7 @@ set -u
 
 runs=${1:-12}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb.sh"
 build=$(cd "${2:-$here/../build}" && pwd) || exit 2
 watch=$build/bench/startwatch
 bare=$build/bench/barewindow
@@ -41,21 +42,7 @@ trap 'exit 143' TERM
 
 cp -a "$build/dist" "$work/dist"
 
-# Xvfb picks a free display and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-    echo "$0: Xvfb did not start" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=:$(head -n 1 "$work/display")
-export QT_QPA_PLATFORM=xcb
+start_xvfb "$work"
 
 # One timed start: prints "map_ms cpu_ms hwm_kib" or fails.
 measure() {

@@ -118,16 +118,16 @@ bool SoundOutput::start(const QByteArray& wave)
     const WaveFile file(wave);
     if (!file.isValid() || file.dataSize() == 0)
         return false;
-    pa_sample_spec spec;
-    spec.format = sampleFormat(file.bitsPerSample());
-    spec.rate = uint32_t(file.sampleRate());
-    spec.channels = uint8_t(qMin(file.channels(), 255));
+    pa_sample_spec samples;
+    samples.format = sampleFormat(file.bitsPerSample());
+    samples.rate = uint32_t(file.sampleRate());
+    samples.channels = uint8_t(qMin(file.channels(), 255));
     pa_channel_map map;
-    if (!pa_sample_spec_valid(&spec) || file.channels() > int(PA_CHANNELS_MAX)
-        || !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX))
+    if (!pa_sample_spec_valid(&samples) || file.channels() > int(PA_CHANNELS_MAX)
+        || !pa_channel_map_init_extend(&map, samples.channels, PA_CHANNEL_MAP_WAVEEX))
         return false;
 
-    m_stream = pa_stream_new(m_context, "Sitoteca cue", &spec, &map);
+    m_stream = pa_stream_new(m_context, "Sitoteca cue", &samples, &map);
     if (!m_stream)
         return false;
     pa_stream_set_state_callback(m_stream, onStreamState, m_loop);

@@ -65,3 +65,34 @@ open_sites() {
     click $((SX + 439 + 37)) $((SY + 87 + 10))
     PX=$((SX + 8)); PY=$SY
 }
+
+# Leaves as a user does: "Fecha" on the agenda panel, "SAIDA" (6360,2400),
+# then the farewell window's background near its top-left corner, taking a
+# screenshot of the farewell window first when a file is named. The
+# program PID must then end within 5 s; the run ends with its status.
+leave_and_end() {
+    local farewell status=0
+    click $((PX + 42)) $((PY + 8))
+    click $((SX + 424 + 19)) $((SY + 160 + 8))
+    farewell=$(window_of "equipa Quarvel$" || true)
+    sleep 0.5
+    if [ $# -gt 0 ]; then
+        import -window root "$1"
+    fi
+    if [ -n "$farewell" ]; then
+        read -r FX FY < <(origin_of "$farewell")
+        click $((FX + 6)) $((FY + 6))
+    fi
+    for _ in $(seq 1 50); do
+        kill -0 "$PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$PID" 2>/dev/null; then
+        echo "Sitoteca did not end"
+        exit 1
+    fi
+    wait "$PID" || status=$?
+    trap - EXIT # the pid is free again: nothing to stop
+    echo "Sitoteca ended with status $status"
+    exit "$status"
+}

@@ -75,25 +75,4 @@ read -r CX CY < <(origin_of "$sel")
 sleep 0.5
 click $((CX + 384 + 92)) $((CY + 8 + 9))
 
-# "Fecha" on the agenda panel, "SAIDA", then the farewell window's background.
-click $((PX + 42)) $((PY + 8))
-click $((SX + 424 + 19)) $((SY + 160 + 8))
-farewell=$(window_of "equipa Quarvel$" || true)
-sleep 0.5
-if [ -n "$farewell" ]; then
-    read -r FX FY < <(origin_of "$farewell")
-    click $((FX + 6)) $((FY + 6))
-fi
-for _ in $(seq 1 50); do
-    kill -0 "$PID" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$PID" 2>/dev/null; then
-    echo "Sitoteca did not end"
-    exit 1
-fi
-status=0
-wait "$PID" || status=$?
-trap - EXIT # the pid is free again: nothing to stop
-echo "Sitoteca ended with status $status"
-exit "$status"
+leave_and_end

@@ -54,28 +54,4 @@ read -r CX CY < <(origin_of "$sel")
 sleep 0.5
 click $((CX + 384 + 92)) $((CY + 8 + 9))
 
-# "Fecha" on the agenda panel, then "SAIDA" (6360,2400).
-click $((PX + 42)) $((PY + 8))
-click $((SX + 424 + 19)) $((SY + 160 + 8))
-
-farewell=$(window_of "equipa Quarvel$" || true)
-sleep 0.5
-import -window root "$ARTEFACTS/farewell.png"
-# The farewell window's background, near its top-left corner.
-if [ -n "$farewell" ]; then
-    read -r FX FY < <(origin_of "$farewell")
-    click $((FX + 6)) $((FY + 6))
-fi
-
-for _ in $(seq 1 50); do
-    kill -0 "$PID" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$PID" 2>/dev/null; then
-    echo "Sitoteca did not end"
-    exit 1
-fi
-wait "$PID"
-status=$?
-echo "Sitoteca ended with status $status"
-exit "$status"
+leave_and_end "$ARTEFACTS/farewell.png"
