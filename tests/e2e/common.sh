@@ -22,6 +22,36 @@ copy_dist() {
     fi
 }
 
+# The start of a session run, after `source`: DIST and ARTEFACTS from the
+# first two arguments, the tools named after them checked, WORK a fresh
+# copy of the dist folder that goes on every way out, and a failing step
+# named with its line.
+begin_session() {
+    trap 'echo "$(basename "$0") stopped at line $LINENO: $BASH_COMMAND"' ERR
+    DIST=$1
+    ARTEFACTS=$2
+    shift 2
+    need_tools "$@"
+    mkdir -p "$ARTEFACTS"
+    copy_dist "$DIST"
+    trap 'rm -rf "$WORK"' EXIT
+}
+
+# Put before a command, runs it on a virtual X server of its own;
+# -noreset: the server keeps its keymap when the last client leaves.
+ON_DISPLAY=(xvfb-run -a -s "-screen 0 1024x768x24 -noreset")
+
+# Stops each program whose pid is given, if it still runs, and waits for it.
+stop_pids() {
+    local pid
+    for pid in "$@"; do
+        if kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+}
+
 # Under load the display may not answer yet when it is handed over.
 wait_for_display() {
     for _ in $(seq 1 100); do

@@ -13,12 +13,7 @@ source "$(dirname "$0")/common.sh"
 PID=
 HOLDER=
 stop() {
-    for pid in $PID $HOLDER; do
-        if kill -0 "$pid" 2>/dev/null; then
-            kill "$pid"
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    stop_pids $PID $HOLDER
     PID=
     HOLDER=
 }

@@ -7,18 +7,9 @@
 #
 #   hostile-session.sh DIST_FOLDER ARTEFACT_FOLDER
 set -euo pipefail
-trap 'echo "hostile-session.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
-
-DIST=$1
-ARTEFACTS=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/common.sh"
-
-need_tools xvfb-run xdotool
-
-mkdir -p "$ARTEFACTS"
-copy_dist "$DIST"
-trap 'rm -rf "$WORK"' EXIT
+begin_session "$1" "$2" xvfb-run xdotool
 
 mkfifo "$WORK/canal" "$WORK/canal.bmp"
 ln -s canal "$WORK/x.bmp"
@@ -29,8 +20,7 @@ IMG="<img src=\"$WORK/canal\">"
 sqlite3 "$WORK/Agenda.mdb" \
     "INSERT INTO Fichas (NomeSite) VALUES ('<b>x</b>'), ('<b >x</b>'), ('$IMG'), ('Ultima');"
 
-xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-    bash "$HERE/drive-hostile.sh" "$WORK" "$ARTEFACTS" "$IMG"
+"${ON_DISPLAY[@]}" bash "$HERE/drive-hostile.sh" "$WORK" "$ARTEFACTS" "$IMG"
 
 # Were the tags shown, the two boxes would look alike: as markup both
 # names are a bold x.

@@ -20,8 +20,7 @@ WORK=$(mktemp -d)
 XPID=
 PID=
 stop() {
-    [ -n "$PID" ] && kill "$PID" 2>/dev/null && wait "$PID" 2>/dev/null
-    [ -n "$XPID" ] && kill "$XPID" 2>/dev/null && wait "$XPID" 2>/dev/null
+    stop_pids $PID $XPID
     rm -rf "$WORK"
 }
 trap stop EXIT

@@ -11,18 +11,8 @@
 #
 #   refusals.sh DIST_FOLDER ARTEFACT_FOLDER
 set -euo pipefail
-trap 'echo "refusals.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
-
-DIST=$1
-ARTEFACTS=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/common.sh"
+begin_session "$1" "$2" xvfb-run xdotool sqlite3
 
-need_tools xvfb-run xdotool sqlite3
-
-mkdir -p "$ARTEFACTS"
-copy_dist "$DIST"
-trap 'rm -rf "$WORK"' EXIT
-
-xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-    bash "$HERE/drive-refusals.sh" "$WORK" "$ARTEFACTS"
+"${ON_DISPLAY[@]}" bash "$HERE/drive-refusals.sh" "$WORK" "$ARTEFACTS"

@@ -6,21 +6,11 @@
 #
 #   sound-clicks.sh DIST_FOLDER ARTEFACT_FOLDER HEARD_TONES_PROGRAM
 set -euo pipefail
-trap 'echo "sound-clicks.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
-
-DIST=$1
-ARTEFACTS=$2
-HEARD_TONES=$3
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/common.sh"
-
-need_tools xvfb-run xdotool parec paplay
-
-mkdir -p "$ARTEFACTS"
-copy_dist "$DIST"
-trap 'rm -rf "$WORK"' EXIT
+begin_session "$1" "$2" xvfb-run xdotool parec paplay
+HEARD_TONES=$3
 
 # A sound server of its own: other suites play their cues on the shared one.
 env -u SITOTECA_NULL_SINK bash "$HERE/../pulse-null-sink.sh" \
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-    bash "$HERE/sound-drive.sh" "$WORK" "$ARTEFACTS" "$HEARD_TONES" "$HERE/../../resources/ATM_SOUND/10"
+    "${ON_DISPLAY[@]}" bash "$HERE/sound-drive.sh" "$WORK" "$ARTEFACTS" "$HEARD_TONES" "$HERE/../../resources/ATM_SOUND/10"

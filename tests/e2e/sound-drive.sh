@@ -26,10 +26,7 @@ source "$(dirname "$0")/common.sh"
 RECORDER=
 PROGRAM=
 stop_all() {
-    for pid in $PROGRAM $RECORDER; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_pids $PROGRAM $RECORDER
     PROGRAM=
     RECORDER=
 }

@@ -7,22 +7,11 @@
 #
 #   user-session.sh DIST_FOLDER ARTEFACT_FOLDER
 set -euo pipefail
-trap 'echo "user-session.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
-
-DIST=$1
-ARTEFACTS=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/common.sh"
+begin_session "$1" "$2" xvfb-run xdotool
 
-need_tools xvfb-run xdotool
-
-mkdir -p "$ARTEFACTS"
-copy_dist "$DIST"
-trap 'rm -rf "$WORK"' EXIT
-
-# -noreset: the server keeps its keymap when the last client leaves.
-xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-    bash "$HERE/drive.sh" "$WORK" "$ARTEFACTS"
+"${ON_DISPLAY[@]}" bash "$HERE/drive.sh" "$WORK" "$ARTEFACTS"
 
 NAME="Sítio de Ensaio"
 row=$(sqlite3 "$WORK/Agenda.mdb" \
