@@ -4,6 +4,7 @@
 #include "DataControl.h"
 #include "Image.h"
 #include "Label.h"
+#include "RefusedStore.h"
 #include "TableView.h"
 #include "TestSupport.h"
 #include "TextArea.h"
@@ -379,22 +380,19 @@ void TestDataControl::newRecord()
 
 void TestDataControl::refusedWriteBackKeepsCard_data()
 {
-    QTest::addColumn<QString>("newName");
-    QTest::addColumn<QString>("because");
-    QTest::newRow("name emptied") << "" << "o campo «NomeSite» não pode ficar vazio";
-    QTest::newRow("another card's name") << "Beta" << "já existe outra ficha com «Beta» no campo «NomeSite»";
+    RefusedStore::nameRows(QStringLiteral("Beta"));
 }
 
 void TestDataControl::refusedWriteBackKeepsCard()
 {
-    QFETCH(QString, newName);
+    QFETCH(QString, name);
     QFETCH(QString, because);
     const QString path = makeIn({QStringLiteral("alfa"), QStringLiteral("beta")});
     AgendaFixture::exec(path, AgendaFixture::CountWrites);
     CardForm form;
     QVERIFY(form.data->open());
     const qint64 card = form.data->Recordset()->Bookmark();
-    form.name->setText(newName);
+    form.name->setText(name);
     form.web->setText(QStringLiteral("www.novo.pt"));
     QSignalSpy repositions(form.data, &DataControl::Reposition);
     {
@@ -406,7 +404,7 @@ void TestDataControl::refusedWriteBackKeepsCard()
     }
     QCOMPARE(repositions.size(), 0);
     QCOMPARE(form.data->Recordset()->Bookmark(), card);
-    QCOMPARE(form.name->text(), newName);
+    QCOMPARE(form.name->text(), name);
     QCOMPARE(form.web->text(), QStringLiteral("www.novo.pt"));
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT count(*) FROM Escritas")).toInt(), 0);
 

@@ -6,6 +6,7 @@
 #include "Despedida.h"
 #include "Forms.h"
 #include "PictureButton.h"
+#include "RefusedStore.h"
 #include "Seleccoes.h"
 #include "Sitoteca.h"
 #include "SoundOutput.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -279,10 +281,7 @@ void TestRegister::hiddenPanelKeepsCardAndEdits()
 
 void TestRegister::refusedWriteBackKeepsCardAndEdits_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("because");
-    QTest::newRow("another card's name") << "BETA" << "já existe outra ficha com «BETA»";
-    QTest::newRow("name emptied") << "" << "o campo «NomeSite» não pode ficar vazio";
+    RefusedStore::nameRows(QStringLiteral("BETA"));
 }
 
 void TestRegister::refusedWriteBackKeepsCardAndEdits()
@@ -696,44 +695,28 @@ void TestRegister::marks()
 // out stores the card, in its own place.
 void TestRegister::refusals_data()
 {
-    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("cause");
     QTest::addColumn<bool>("adding");
     QTest::addColumn<QString>("way"); // nextButton, BotNovo, BotConfirme, unload
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("said");
 
-    const struct {
-        const char* cause;
-        const char* said;
-        bool onNewCard;
-    } causes[] = {
-        {"empty name", "o campo «NomeSite» não pode ficar vazio", true},
-        {"another card's name in other letters", "já existe outra ficha com «%1»", true},
-        {"locked file", "ocupada por outro programa", true},
-        {"read-only file", "o ficheiro só permite leitura", true},
-        {"read-only folder", "só permite leitura, e a base de dados precisa de criar nela", true},
-        {"full disk", "o disco está cheio", true},
-        {"card deleted meanwhile", "outro programa apagou-o", false},
-        {"card changed meanwhile", "outro programa alterou esta ficha depois de ela ser mostrada", false},
-    };
-    for (const auto& cause : causes) {
+    for (const RefusedStore::Kind& kind : RefusedStore::kinds()) {
         for (const bool adding : {false, true}) {
-            if (adding && !cause.onNewCard)
+            if (adding && !kind.onNewCard)
                 continue;
             QStringList ways{"nextButton", "BotNovo", "unload"};
             if (adding)
                 ways.insert(2, QStringLiteral("BotConfirme"));
-            const bool name = QByteArray(cause.cause).contains("name");
             for (const QString& way : std::as_const(ways)) {
                 QString title = NotStored;
-                QString said = QString::fromUtf8(cause.said);
-                said.replace(QLatin1String("%1"), adding ? QLatin1String("ALFA") : QLatin1String("BETA"));
-                if (way == QLatin1String("BotConfirme") && name) {
+                QString said = RefusedStore::said(kind.cause, adding ? QStringLiteral("ALFA") : QStringLiteral("BETA"));
+                if (way == QLatin1String("BotConfirme") && RefusedStore::byName(kind.cause)) {
                     title = QStringLiteral("Ficha repetida !");
                     said = QStringLiteral("Insira novo nome.");
                 }
-                QTest::addRow("%s, %s, %s", cause.cause, adding ? "new card" : "shown card", qPrintable(way))
-                    << QString::fromUtf8(cause.cause) << adding << way << title << said;
+                QTest::addRow("%s, %s, %s", kind.name, adding ? "new card" : "shown card", qPrintable(way))
+                    << int(kind.cause) << adding << way << title << said;
             }
         }
     }
@@ -741,31 +724,29 @@ void TestRegister::refusals_data()
 
 void TestRegister::refusals()
 {
-    QFETCH(QString, cause);
+    QFETCH(int, cause);
     QFETCH(bool, adding);
     QFETCH(QString, way);
     QFETCH(QString, title);
     QFETCH(QString, said);
 
-    QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
-    std::optional<SmallDisk> disk;
-    if (cause == QLatin1String("full disk")) {
-        disk.emplace();
-        if (!disk->held())
-            QSKIP("mounting a small file system needs root");
-        const QString moved = disk->folder() + QStringLiteral("/Agenda.mdb");
-        QVERIFY(QFile::copy(path, moved));
-        path = moved;
-    }
+    RefusedStore::Situation situation(RefusedStore::Cause(cause),
+                                      AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")}));
+    if (!situation.missing().isEmpty())
+        QSKIP(qPrintable(situation.missing()));
+    const QString path = situation.path();
     const QString folder = QFileInfo(path).absolutePath();
     const QString rows = QStringLiteral("SELECT NomeSite || '|' || ifnull(EndWeb, '') FROM Fichas ORDER BY rowid");
     AgendaWindow agenda(path);
+    // Whatever the way out of the test, the file is free again before the
+    // window goes.
+    const auto released = qScopeGuard([&situation] { situation.release(); });
     if (adding)
         agenda.click("BotNovo");
     QString name = adding ? QStringLiteral("Gama") : QStringLiteral("Alfa");
-    if (cause == QLatin1String("empty name"))
+    if (cause == RefusedStore::EmptyName)
         name.clear();
-    else if (cause.contains(QLatin1String("name")))
+    else if (cause == RefusedStore::OtherCardsName)
         name = adding ? QStringLiteral("ALFA") : QStringLiteral("BETA");
     auto* nome = agenda.find<TextBox>("TextNomeSite");
     if (nome->text() != name) {
@@ -775,21 +756,11 @@ void TestRegister::refusals()
     }
     typeInto(agenda.find("TextEndWeb"), QStringLiteral("www.minha.pt"));
 
-    if (cause == QLatin1String("card deleted meanwhile"))
-        AgendaFixture::exec(path, QStringLiteral("DELETE FROM Fichas WHERE NomeSite = 'Alfa'"));
-    else if (cause == QLatin1String("card changed meanwhile"))
-        AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET EndWeb = 'www.outro.pt' WHERE NomeSite = 'Alfa'"));
+    situation.meanwhile();
     QStringList before = agenda.stored(rows);
-    std::optional<FileLock> lock;
-    std::optional<Immutable> frozen;
-    if (cause == QLatin1String("locked file"))
-        lock.emplace(path);
-    else if (cause.startsWith(QLatin1String("read-only")))
-        frozen.emplace(cause.endsWith(QLatin1String("folder")) ? folder : path);
-    if (frozen && !frozen->held())
-        QSKIP("chattr +i is not available here");
-    if (disk)
-        disk->fill();
+    situation.hold();
+    if (!situation.missing().isEmpty())
+        QSKIP(qPrintable(situation.missing()));
 
     const QString buttons = buttonsShown(agenda);
     const bool unload = way == QLatin1String("unload");
@@ -808,7 +779,7 @@ void TestRegister::refusals()
         QCOMPARE(boxes.titles(), QStringList{title});
         const QString text = boxes.texts().first();
         QVERIFY2(text.contains(said), qPrintable(text));
-        if (cause.endsWith(QLatin1String("folder")))
+        if (cause == RefusedStore::ReadOnlyFolder)
             QVERIFY2(text.contains(QStringLiteral("«%1»").arg(folder)), qPrintable(text));
         if (unload) {
             QCOMPARE(boxes.seen.first().buttons, (QStringList{"Sim", "Não"}));
@@ -819,13 +790,10 @@ void TestRegister::refusals()
     QCOMPARE(buttonsShown(agenda), buttons);
     QCOMPARE(agenda.shown(), name);
     QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(), QStringLiteral("www.minha.pt"));
-    lock.reset();
-    frozen.reset();
-    if (disk)
-        disk->empty();
+    situation.release();
     QCOMPARE(agenda.stored(rows), before);
     QCOMPARE(agenda.stored(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
-    if (cause == QLatin1String("card deleted meanwhile")) {
+    if (cause == RefusedStore::DeletedMeanwhile) {
         if (unload) {
             // The card is gone for good: the user may still close, knowingly.
             BoxAnswerer boxes({QStringLiteral("Sim")});
@@ -838,7 +806,7 @@ void TestRegister::refusals()
         return;
     }
 
-    if (cause.contains(QLatin1String("name"))) {
+    if (RefusedStore::byName(RefusedStore::Cause(cause))) {
         name = adding ? QStringLiteral("Gama") : QStringLiteral("Alfa Nova");
         typeInto(nome, name);
     }

@@ -1,5 +1,6 @@
 #include "AgendaFixture.h"
 #include "Database.h"
+#include "RefusedStore.h"
 #include "TableView.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,18 @@ bool step(TableView& view, const QString& op)
     if (verb == QLatin1String("refresh"))
         return view.Refresh();
     qFatal("unknown step %s", qPrintable(op));
+}
+
+// Opens `view` on "Fichas" of a fresh file holding `cards`, through
+// `database`; returns the file's path.
+QString openFresh(Database& database, TableView& view, const QStringList& cards)
+{
+    const QString path = AgendaFixture::make(cards);
+    if (!database.open(path))
+        qFatal("cannot open %s: %s", qPrintable(path), qPrintable(database.lastError()));
+    if (!view.open(&database, QStringLiteral("Fichas")))
+        qFatal("cannot open Fichas of %s: %s", qPrintable(path), qPrintable(view.lastError()));
+    return path;
 }
 
 } // namespace
@@ -202,12 +215,10 @@ void TestTableView::sequences()
 // and deletes, including for names that differ only in letter case.
 void TestTableView::indexOrderFollowsStores()
 {
-    const QString path = AgendaFixture::make({QStringLiteral("m"), QStringLiteral("C"), QStringLiteral("x"),
-                                              QStringLiteral("a"), QStringLiteral("Q")});
     Database database;
-    QVERIFY(database.open(path));
     TableView view;
-    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    const QString path = openFresh(database, view, {QStringLiteral("m"), QStringLiteral("C"), QStringLiteral("x"),
+                                                    QStringLiteral("a"), QStringLiteral("Q")});
     QVERIFY(view.setIndex(QStringLiteral("PrimaryKey")));
     for (const QString& name : {QStringLiteral("B"), QStringLiteral("z"), QStringLiteral("0"), QStringLiteral("n")}) {
         QVERIFY(view.AddNew());
@@ -294,32 +305,27 @@ void TestTableView::bookmarksAndSeeksUnderAnIndex()
 
 void TestTableView::refusedStoreKeepsRecordAndEdits_data()
 {
-    QTest::addColumn<QString>("newName");
-    QTest::addColumn<QString>("because");
-    QTest::newRow("emptied") << "" << "não pode ficar vazio";
-    QTest::newRow("another card's name") << "ALFA" << "já existe outra ficha com «ALFA» no campo «NomeSite»";
+    RefusedStore::nameRows(QStringLiteral("ALFA"));
 }
 
 void TestTableView::refusedStoreKeepsRecordAndEdits()
 {
-    QFETCH(QString, newName);
+    QFETCH(QString, name);
     QFETCH(QString, because);
-    const QString path = AgendaFixture::make({QStringLiteral("Zeta"), QStringLiteral("alfa")});
     Database database;
-    QVERIFY(database.open(path));
     TableView view;
-    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    const QString path = openFresh(database, view, {QStringLiteral("Zeta"), QStringLiteral("alfa")});
     QSignalSpy refused(&view, &TableView::leaveRefused);
     QSignalSpy moved(&view, &TableView::positionChanged);
 
-    QVERIFY(view.setField(Name, newName));
+    QVERIFY(view.setField(Name, name));
     QVERIFY(view.setField(QStringLiteral("EndWeb"), QStringLiteral("www.novo.pt")));
     QVERIFY(!view.MoveNext());
     QVERIFY2(view.lastError().contains(because), qPrintable(view.lastError()));
     QCOMPARE(refused.size(), 1);
     QCOMPARE(moved.size(), 0);
     QCOMPARE(view.PercentPosition(), 0.0f);
-    QCOMPARE(view.field(Name).toString(), newName);
+    QCOMPARE(view.field(Name).toString(), name);
     QCOMPARE(view.field(QStringLiteral("EndWeb")).toString(), QStringLiteral("www.novo.pt"));
     QCOMPARE(AgendaFixture::column(path, QStringLiteral("SELECT NomeSite || EndWeb FROM Fichas")),
              (QVariantList{"Zetawww.zeta.pt", "alfawww.alfa.pt"}));
@@ -332,11 +338,9 @@ void TestTableView::refusedStoreKeepsRecordAndEdits()
 
 void TestTableView::keysAndValuesAreOnlyValues()
 {
-    const QString path = AgendaFixture::make({QStringLiteral("alfa")});
     Database database;
-    QVERIFY(database.open(path));
     TableView view;
-    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    const QString path = openFresh(database, view, {QStringLiteral("alfa")});
     const QString hostile = QStringLiteral("x'); DROP TABLE Fichas; --\"");
     QVERIFY(view.AddNew());
     QVERIFY(view.setField(Name, hostile));
@@ -353,35 +357,13 @@ void TestTableView::keysAndValuesAreOnlyValues()
     QVERIFY(!view.setField(QStringLiteral("NomeSite\" = 1 --"), 1));
 }
 
-namespace {
-
-// Another program's connection holding the write lock.
-struct Holder {
-    explicit Holder(const QString& path)
-    {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    }
-    void release() { sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); }
-    ~Holder()
-    {
-        release();
-        sqlite3_close(db);
-    }
-    sqlite3* db = nullptr;
-};
-
-} // namespace
-
 void TestTableView::briefLockIsWaitedFor()
 {
-    const QString path = AgendaFixture::make({QStringLiteral("alfa")});
     Database database;
-    QVERIFY(database.open(path));
     TableView view;
-    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    const QString path = openFresh(database, view, {QStringLiteral("alfa")});
     QVERIFY(view.setField(QStringLiteral("EndWeb"), QStringLiteral("www.novo.pt")));
-    Holder holder(path);
+    FileLock holder(path);
     std::thread releaser([&holder] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         holder.release();
@@ -394,14 +376,12 @@ void TestTableView::briefLockIsWaitedFor()
 
 void TestTableView::longLockIsReported()
 {
-    const QString path = AgendaFixture::make({QStringLiteral("alfa"), QStringLiteral("beta")});
     Database database;
-    QVERIFY(database.open(path));
     TableView view;
-    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    const QString path = openFresh(database, view, {QStringLiteral("alfa"), QStringLiteral("beta")});
     QVERIFY(view.setField(QStringLiteral("EndWeb"), QStringLiteral("www.novo.pt")));
     {
-        Holder holder(path);
+        FileLock holder(path);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!view.MoveNext());
@@ -418,11 +398,9 @@ void TestTableView::longLockIsReported()
 
 void TestTableView::recordDeletedByAnotherProgram()
 {
-    const QString path = AgendaFixture::make({QStringLiteral("alfa"), QStringLiteral("beta")});
     Database database;
-    QVERIFY(database.open(path));
     TableView view;
-    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    const QString path = openFresh(database, view, {QStringLiteral("alfa"), QStringLiteral("beta")});
     AgendaFixture::exec(path, QStringLiteral("DELETE FROM Fichas WHERE NomeSite = 'alfa'"));
     QVERIFY(view.setField(QStringLiteral("EndWeb"), QStringLiteral("www.novo.pt")));
     QVERIFY(!view.MoveNext());
