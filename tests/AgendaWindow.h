@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QStringList>
 #include <memory>
 
@@ -54,6 +55,10 @@ private:
 
     std::unique_ptr<Sitoteca> m_window;
 };
+
+// What the search box shows after BotPesquisa.
+inline const QString Found = QStringLiteral("Link - encontrado.");
+inline const QString NotFound = QStringLiteral("Link - não encontrado.");
 
 // Replaces the text of a text box or area by typing.
 void typeInto(QWidget* box, const QString& text);

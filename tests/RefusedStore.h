@@ -11,6 +11,9 @@
 // rows it tests.
 namespace RefusedStore {
 
+// The title of the box that says a card was not stored, and why.
+inline const QString NotStored = QStringLiteral("Ficha não gravada");
+
 enum Cause {
     EmptyName,
     OtherCardsName,

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString NotStored = QStringLiteral("Ficha não gravada");
+using RefusedStore::NotStored;
 const QString Unusable = QStringLiteral("Base de dados inacessível");
 
 // A window like the agenda panel: one control of each kind bound to

@@ -23,9 +23,6 @@
 // an earlier build are upgraded to keys the program keeps.
 namespace {
 
-const QString Found = QStringLiteral("Link - encontrado.");
-const QString NotFound = QStringLiteral("Link - não encontrado.");
-
 // Every field of every card and catalogue entry, as another program reads them.
 const QString AllCards = QStringLiteral(
     "SELECT quote(NomeSite) || quote(EndWeb) || quote(Email) || quote(Assunto) || quote(Comentario) "

@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString NotStored = QStringLiteral("Ficha não gravada");
+using RefusedStore::NotStored;
 
 QStringList numberedCards(int count)
 {

@@ -11,9 +11,6 @@
 
 namespace {
 
-const QString Found = QStringLiteral("Link - encontrado.");
-const QString NotFound = QStringLiteral("Link - não encontrado.");
-
 const QString SqlName = QStringLiteral("Bar \"X\"'); DELETE FROM Fichas; --");
 
 } // namespace
