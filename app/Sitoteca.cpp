@@ -11,7 +11,6 @@
 #include "Showcase.h"
 #include "Sound.h"
 
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QIcon>
 #include <QTimer>
@@ -25,22 +24,20 @@ const char* const EmailAddress = "quarvel@quarvel.pt";
 } // namespace
 
 Sitoteca::Sitoteca(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : Form("Sitoteca", Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+           parent)
 {
-    setObjectName(QStringLiteral("Sitoteca"));
     setWindowTitle(QString::fromUtf8(Caption));
     setWindowIcon(QIcon(Forms::picture("sitoteca")));
     setFont(Forms::font(QStringLiteral("Arial"), 9));
     Forms::setBackColor(this, 0x00004040);
     Forms::place(this, 1815, 2550, 8355, 4170);
 
-    SSPanelSkin = new PictureBox(this);
-    SSPanelSkin->setObjectName(QStringLiteral("SSPanelSkin"));
+    SSPanelSkin = make<PictureBox>("SSPanelSkin", 30, 30, 8295, 4110);
     SSPanelSkin->setBorder(PictureBox::Border::FixedSingleSunken);
     SSPanelSkin->setScale(PictureBox::Scale::Centimetres);
     Forms::setBackColor(SSPanelSkin, 0x00000000);
-    Forms::place(SSPanelSkin, 30, 30, 8295, 4110);
 
     buildHomeScreen();
 
@@ -57,8 +54,8 @@ Sitoteca::Sitoteca(QWidget* parent)
     connect(SSPanelAgenda, &AgendaPanel::catalogueRequested, this, [] { Seleccoes::Mostra(); });
     connect(Ofertas, &PictureButton::Click, this, &Sitoteca::Ofertas_Click);
 
-    Form_Load();
-    SSPanelAgenda->Form_Load();
+    // The program starts with this window: it is loaded as it is made.
+    load();
 }
 
 Sitoteca::~Sitoteca() = default;
@@ -67,40 +64,45 @@ Sitoteca::~Sitoteca() = default;
 // controls over them.
 void Sitoteca::buildHomeScreen()
 {
-    ImageSkin = new Image(SSPanelSkin);
-    ImageSkin->setObjectName(QStringLiteral("ImageSkin"));
+    ImageSkin = make<Image>(SSPanelSkin, "ImageSkin", 0, 0, 8295, 3615);
     ImageSkin->setStretch(true);
     ImageSkin->setPicture(Forms::picture("skin"));
-    SSPanelSkin->place(ImageSkin, 0, 0, 8295, 3615);
 
-    LabelOrbaVelisto = homeLabel("LabelOrbaVelisto", QStringLiteral("Sitoteca"), 4890, 1245, 1755, 405);
+    LabelOrbaVelisto = make<Label>(SSPanelSkin, "LabelOrbaVelisto", 4890, 1245, 1755, 405);
+    LabelOrbaVelisto->setText(QStringLiteral("Sitoteca"));
     LabelOrbaVelisto->setFont(Forms::font(QStringLiteral("MS Sans Serif"), 18));
-    LabelTessamir = homeLabel("LabelTessamir", QString::fromUtf8(WebAddress), 4920, 2730, 2895, 285);
+    LabelTessamir = make<Label>(SSPanelSkin, "LabelTessamir", 4920, 2730, 2895, 285);
+    LabelTessamir->setText(QString::fromUtf8(WebAddress));
     LabelTessamir->setFont(Forms::font(QStringLiteral("Arial Narrow"), 9.75, true));
-    LabelHora = homeLabel("LabelHora", {}, 7320, 3840, 975, 255);
+    LabelHora = make<Label>(SSPanelSkin, "LabelHora", 7320, 3840, 975, 255);
     LabelHora->setFont(Forms::font(QStringLiteral("Arial Narrow"), 8.25));
-    Forms::setForeColor(LabelHora, 0x00E0E0E0);
-    LabelData = homeLabel("LabelData", {}, 5760, 1920, 1215, 255);
+    LabelData = make<Label>(SSPanelSkin, "LabelData", 5760, 1920, 1215, 255);
     LabelData->setFont(Forms::font(QStringLiteral("Times New Roman"), 9));
-    LabelEmail = homeLabel("LabelEmail", QStringLiteral("email: %1").arg(QLatin1String(EmailAddress)),
-                           4890, 2985, 2910, 255);
+    LabelEmail = make<Label>(SSPanelSkin, "LabelEmail", 4890, 2985, 2910, 255);
+    LabelEmail->setText(QStringLiteral("email: %1").arg(QLatin1String(EmailAddress)));
     LabelEmail->setFont(Forms::font(QStringLiteral("MS Sans Serif"), 8.25));
-    LabelComentario = homeLabel("LabelComentario",
-                                QStringLiteral("© 1999-2000 equipa Quarvel, todos os direitos reservados. "
-                                               "Produção: Quarvel Multimédia"),
-                                1200, 3840, 5910, 255);
+    LabelComentario = make<Label>(SSPanelSkin, "LabelComentario", 1200, 3840, 5910, 255);
+    LabelComentario->setText(QStringLiteral("© 1999-2000 equipa Quarvel, todos os direitos reservados. "
+                                            "Produção: Quarvel Multimédia"));
     LabelComentario->setFont(Forms::font(QStringLiteral("Arial Narrow"), 8.25));
-    Forms::setForeColor(LabelComentario, 0x00FFFFFF);
 
     m_showcase = new Showcase(SSPanelSkin);
 
-    LabelSaida = homeLabel("LabelSaida", QStringLiteral("SAIDA"), 6360, 2400, 585, 255);
+    LabelSaida = make<Label>(SSPanelSkin, "LabelSaida", 6360, 2400, 585, 255);
+    LabelSaida->setText(QStringLiteral("SAIDA"));
     LabelSaida->setFont(Forms::font(QStringLiteral("Arial"), 8.25));
+
+    for (Label* texto : {LabelOrbaVelisto, LabelTessamir, LabelData, LabelEmail})
+        Forms::setForeColor(texto, 0x00000000);
+    Forms::setForeColor(LabelHora, 0x00E0E0E0);
+    Forms::setForeColor(LabelComentario, 0x00FFFFFF);
     Forms::setForeColor(LabelSaida, 0x00808080);
 
-    BotAgenda = homeButton("BotAgenda", "bot-sites", 6585, 1305, 1110, 315);
+    BotAgenda = make<PictureButton>(SSPanelSkin, "BotAgenda", 6585, 1305, 1110, 315);
+    BotAgenda->setFace(Forms::picture("bot-sites"));
     BotAgenda->setPointer(Forms::picture("cursor-glasses"), 3, 2);
-    Ofertas = homeButton("Ofertas", "bot-ofertas", 5520, 240, 1560, 285);
+    Ofertas = make<PictureButton>(SSPanelSkin, "Ofertas", 5520, 240, 1560, 285);
+    Ofertas->setFace(Forms::picture("bot-ofertas"));
 
     m_showcase->raiseFrame();
 
@@ -108,32 +110,12 @@ void Sitoteca::buildHomeScreen()
     SSPanelSkin->place(SSPanelAgenda, 120, 0, 8055, 3570);
 }
 
-Label* Sitoteca::homeLabel(const char* name, const QString& text,
-                           int left, int top, int width, int height)
-{
-    auto* label = new Label(SSPanelSkin);
-    label->setObjectName(QLatin1String(name));
-    label->setText(text);
-    Forms::setForeColor(label, 0x00000000);
-    SSPanelSkin->place(label, left, top, width, height);
-    return label;
-}
-
-PictureButton* Sitoteca::homeButton(const char* name, const char* face,
-                                    int left, int top, int width, int height)
-{
-    auto* button = new PictureButton(SSPanelSkin);
-    button->setObjectName(QLatin1String(name));
-    button->setFace(Forms::picture(face));
-    SSPanelSkin->place(button, left, top, width, height);
-    return button;
-}
-
 void Sitoteca::Form_Load()
 {
     TimerHora->start();
     LabelData->setText(Forms::DateText());
     m_showcase->start();
+    SSPanelAgenda->Form_Load();
 }
 
 // The clock shows whole seconds: a tick within the second it shows already
@@ -149,8 +131,7 @@ void Sitoteca::TimerHora_Timer()
 
 void Sitoteca::Ofertas_Click()
 {
-    TocaSom(SomBotao);
-    if (m_unloading)
+    if (!goesOnAfterCue(SomBotao, this))
         return;
     Seleccoes::Mostra();
 }
@@ -174,31 +155,16 @@ void Sitoteca::Form_Unload()
     Despedida::Mostra();
 }
 
-// Asked again while the unload is under way, it does nothing. False when
-// the window stays: the user keeps a card the file refused.
-bool Sitoteca::Unload()
+// False when the window stays: the user keeps a card the file refused.
+bool Sitoteca::canUnload()
 {
-    if (!m_unloading)
-        close();
-    return m_unloading;
+    return SSPanelAgenda->canUnload();
 }
 
-void Sitoteca::closeEvent(QCloseEvent* event)
+// The timers go with the window: none ticks again once it has unloaded.
+void Sitoteca::closeDown()
 {
-    if (m_unloading) {
-        event->accept();
-        return;
-    }
-    if (!SSPanelAgenda->canUnload()) {
-        event->ignore();
-        return;
-    }
-    m_unloading = true;
-    // The timers go with the window: none ticks again once the unload has
-    // begun.
     TimerHora->stop();
     m_showcase->stop();
-    Form_Unload();
     SSPanelAgenda->Form_Unload();
-    event->accept();
 }

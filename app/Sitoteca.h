@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "Form.h"
 
 class AgendaPanel;
 class Image;
@@ -11,8 +11,9 @@ class QTimer;
 class Showcase;
 
 // The main window: the home screen in SSPanelSkin, with the showcase, the
-// date and the clock.
-class Sitoteca : public QWidget
+// date and the clock. Final: its constructor loads it, calling its own
+// Form_Load.
+class Sitoteca final : public Form
 {
     Q_OBJECT
 
@@ -22,21 +23,17 @@ public:
 
     Showcase* showcase() const { return m_showcase; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void Form_Load();
-    void Form_Unload();
+    void Form_Load() override;
+    bool canUnload() override;
+    void Form_Unload() override;
+    void closeDown() override;
     void ImageSaida_Click();
     void LabelSaida_Click();
     void Ofertas_Click();
-    bool Unload();
     void TimerHora_Timer();
 
     void buildHomeScreen();
-    Label* homeLabel(const char* name, const QString& text, int left, int top, int width, int height);
-    PictureButton* homeButton(const char* name, const char* face, int left, int top, int width, int height);
 
     PictureBox* SSPanelSkin;
     Image* ImageSkin;
@@ -53,5 +50,4 @@ private:
     Showcase* m_showcase;
     AgendaPanel* SSPanelAgenda;
     qint64 m_shownSecond = -1;
-    bool m_unloading = false;
 };

@@ -9,13 +9,9 @@
 #include "Label.h"
 #include "Launcher.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace {
-
-QPointer<Despedida> theWindow;
 
 const char* const TextoOferta = "Subscreva os nossos serviços ou encomende o CD Sitoteca Anuncios";
 const char* const TextoCarregar = "A carregar página...";
@@ -34,91 +30,59 @@ const char* const TextoAgradecimento =
 
 } // namespace
 
-Despedida* Despedida::instance()
-{
-    return theWindow;
-}
-
-Despedida* Despedida::Mostra()
-{
-    if (!theWindow) {
-        theWindow = new Despedida;
-        theWindow->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    theWindow->show();
-    theWindow->raise();
-    theWindow->activateWindow();
-    return theWindow;
-}
-
 Despedida::Despedida(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : Form("Despedida", Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
+           parent)
 {
-    setObjectName(QStringLiteral("Despedida"));
-    // A tool window without a parent would not keep the program running.
-    setAttribute(Qt::WA_QuitOnClose, true);
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString(31, QLatin1Char(' ')) + QStringLiteral("Sitoteca - uma produção da equipa Quarvel"));
     setWindowIcon(Forms::picture("cursor-card"));
-    setMouseTracking(true);
     Forms::setBackColor(this, 0x00000000);
     Forms::place(this, 1965, 2475, 7965, 4485);
     m_background = Forms::picture("despedida-fundo");
 
-    Label4 = label("Label4", QStringLiteral("Sitoteca Anúncios"), 9.75, 765, 360, 3165, 315);
+    Label4 = make<Label>("Label4", 765, 360, 3165, 315);
+    Label4->setText(QStringLiteral("Sitoteca Anúncios"));
+    Label1 = make<Label>("Label1", 4680, 1680, 3210, 1320);
+    Label1->setText(QString::fromUtf8(TextoAgradecimento));
+    Label2 = make<Label>("Label2", 150, 1440, 4365, 1890);
+    Label2->setText(QString::fromUtf8(TextoDespedida));
+    Label5 = make<Label>("Label5", 6105, 1200, 1740, 315);
+    Label5->setText(QStringLiteral("Clique no Logo"));
+    Label3 = make<Label>("Label3", 6075, 195, 1740, 870);
+    Label3->setText(QString::fromUtf8(TextoOferta));
+    Label3->hide();
     Label4->setFont(Forms::font(QStringLiteral("Arial"), 9.75, true));
-
-    Label1 = label("Label1", QString::fromUtf8(TextoAgradecimento), 8.25, 4680, 1680, 3210, 1320);
-    Label2 = label("Label2", QString::fromUtf8(TextoDespedida), 9, 150, 1440, 4365, 1890);
+    Label2->setFont(Forms::font(QStringLiteral("Arial"), 9));
+    for (Label* small : {Label1, Label5, Label3})
+        small->setFont(Forms::font(QStringLiteral("Arial"), 8.25));
+    for (Label* texto : {Label4, Label1, Label2, Label5, Label3})
+        Forms::setForeColor(texto, 0x00000000);
     for (Label* bordered : {Label1, Label2}) {
         Forms::setForeColor(bordered, 0x00000040);
         bordered->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
-    Label5 = label("Label5", QStringLiteral("Clique no Logo"), 8.25, 6105, 1200, 1740, 315);
-    Label3 = label("Label3", QString::fromUtf8(TextoOferta), 8.25, 6075, 195, 1740, 870);
-    Label3->hide();
 
-    LogoLink = new Image(this);
-    LogoLink->setObjectName(QStringLiteral("LogoLink"));
+    LogoLink = make<Image>("LogoLink", 4755, 135, 1230, 1155);
     LogoLink->setPicture(Forms::picture("logo"));
     LogoLink->setPointer(Forms::picture("cursor-card"), 16, 16);
-    Forms::place(LogoLink, 4755, 135, 1230, 1155);
-
-    Dir1 = new DirList(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Forms::place(Dir1, 4800, 3810, 2010, 255);
-    Drive1 = new DriveList(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Forms::place(Drive1, 4800, 4080, 1995, 315);
-    File1 = new FileList(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setPattern(QStringLiteral("*.url"));
-    Forms::place(File1, 6795, 4125, 1170, 255);
-    for (QWidget* hidden : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1),
-                            static_cast<QWidget*>(File1)})
-        hidden->hide();
-    CommonDialog1 = new CommonDialog(this);
-    CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
     connect(LogoLink, &Image::Click, this, &Despedida::LogoLink_Click);
     connect(LogoLink, &Image::MouseMove, this, &Despedida::LogoLink_MouseMove);
     connect(Label2, &Label::Click, this, &Despedida::Label2_Click);
+
+    // Hidden: File1 holds the folder that was current when the window loaded.
+    Dir1 = make<DirList>("Dir1", 4800, 3810, 2010, 255);
+    Drive1 = make<DriveList>("Drive1", 4800, 4080, 1995, 315);
+    File1 = make<FileList>("File1", 6795, 4125, 1170, 255);
+    File1->setPattern(QStringLiteral("*.url"));
+    Dir1->hide();
+    Drive1->hide();
+    File1->hide();
     connect(Drive1, &DriveList::Change, this, &Despedida::Drive1_Change);
     connect(Dir1, &DirList::Change, this, &Despedida::Dir1_Change);
-}
-
-Despedida::~Despedida() = default;
-
-Label* Despedida::label(const char* name, const QString& text, double points,
-                        int left, int top, int width, int height)
-{
-    auto* label = new Label(this);
-    label->setObjectName(QLatin1String(name));
-    label->setText(text);
-    label->setFont(Forms::font(QStringLiteral("Arial"), points));
-    Forms::setForeColor(label, 0x00000000);
-    Forms::place(label, left, top, width, height);
-    return label;
+    CommonDialog1 = new CommonDialog(this);
+    CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 }
 
 void Despedida::LogoLink_Click()
@@ -168,18 +132,4 @@ void Despedida::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_background);
-}
-
-// Only the bare background raises the window's own mouse events.
-void Despedida::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!childAt(event->position().toPoint()))
-        Form_MouseMove();
-}
-
-void Despedida::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())
-        && rect().contains(event->position().toPoint()))
-        Form_Click();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Form.h"
+
 #include <QPixmap>
-#include <QWidget>
 
 class CommonDialog;
 class DirList;
@@ -13,33 +14,28 @@ class Label;
 // The farewell window: thanks the user, offers the makers' page through the
 // logo, and ends the program on a click on its background or its farewell
 // text.
-class Despedida : public QWidget
+class Despedida : public Form
 {
     Q_OBJECT
 
 public:
     // Shows the one farewell window, loading it the first time.
-    static Despedida* Mostra();
-    static Despedida* instance();
-    ~Despedida() override;
+    static Despedida* Mostra() { return Show<Despedida>(); }
+    static Despedida* instance() { return Loaded<Despedida>(); }
 
 private:
+    friend class Form;
     explicit Despedida(QWidget* parent = nullptr);
 
     void LogoLink_Click();
     void LogoLink_MouseMove();
     void Label2_Click();
-    void Form_Click();
-    void Form_MouseMove();
+    void Form_Click() override;
+    void Form_MouseMove() override;
     void Drive1_Change();
     void Dir1_Change();
 
-    Label* label(const char* name, const QString& text, double points,
-                 int left, int top, int width, int height);
-
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
     QPixmap m_background;
     Label* Label4;

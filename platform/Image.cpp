@@ -7,7 +7,7 @@
 #include <utility>
 
 Image::Image(QWidget* parent)
-    : QWidget(parent)
+    : MouseWidget(parent)
 {
     setMouseTracking(true);
 }
@@ -89,28 +89,3 @@ void Image::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void Image::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    emit MouseMove();
-}
-
-void Image::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void Image::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (std::exchange(m_secondPress, false))
-        return;
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Click();
-}
-
-void Image::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-    m_secondPress = true;
-}

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "MouseControl.h"
+
 #include <QPixmap>
-#include <QWidget>
 
 // An image control: shows its picture stretched to its frame or at its
 // natural size from the top-left corner; transparent where it has none.
-class Image : public QWidget
+class Image : public MouseWidget
 {
     Q_OBJECT
 
@@ -40,15 +41,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    // The second press of a double click: an image has no DblClick, so it
-    // does nothing, and its release raises no Click.
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool m_secondPress = false;
+    // An image has no DblClick: the second press of a double click does
+    // nothing.
+    void raiseClick() override { emit Click(); }
+    void raiseMouseMove() override { emit MouseMove(); }
     QRect pictureRect() const;
 
     mutable QPixmap m_picture;

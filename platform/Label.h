@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLabel>
+#include "MouseControl.h"
 
 // A label of the forms toolkit: transparent and centred unless told
 // otherwise; it takes its own mouse moves, so the container under it sees
 // none.
-class Label : public QLabel
+class Label : public MouseLabel
 {
     Q_OBJECT
 
@@ -20,14 +20,8 @@ signals:
     void DblClick();
     void MouseMove();
 
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
 private:
-    // The second press of a double click raised DblClick; its release
-    // raises no Click.
-    bool m_secondPress = false;
+    void raiseClick() override { emit Click(); }
+    void raiseDblClick() override { emit DblClick(); }
+    void raiseMouseMove() override { emit MouseMove(); }
 };

@@ -2,6 +2,7 @@
 
 #include "CheckBox.h"
 #include "DataControl.h"
+#include "Form.h"
 #include "Forms.h"
 #include "Image.h"
 #include "Label.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -26,8 +28,9 @@ QFont sansSerif()
 }
 
 // The text boxes keep the system's window colours, not the panel's grey.
-void systemColours(QWidget* box)
+void boxLook(QWidget* box)
 {
+    box->setFont(sansSerif());
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
     palette.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
@@ -61,115 +64,77 @@ AgendaPanel::AgendaPanel(QWidget* parent)
 
 AgendaPanel::~AgendaPanel() = default;
 
-Label* AgendaPanel::fieldLabel(const char* name, const QString& caption,
-                               int left, int top, int width, int height)
-{
-    auto* label = new Label(this);
-    label->setObjectName(QLatin1String(name));
-    label->setText(caption);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(sansSerif());
-    Forms::setForeColor(label, 0x00000000);
-    Forms::place(label, left, top, width, height);
-    return label;
-}
-
 void AgendaPanel::buildBackground()
 {
-    ImageFundoAgenda = new Image(this);
-    ImageFundoAgenda->setObjectName(QStringLiteral("ImageFundoAgenda"));
+    ImageFundoAgenda = Form::make<Image>(this, "ImageFundoAgenda", 0, 0, 8055, 3495);
     ImageFundoAgenda->setStretch(true);
     ImageFundoAgenda->setPicture(Forms::picture("fundo-agenda"));
-    Forms::place(ImageFundoAgenda, 0, 0, 8055, 3495);
 
-    LabelEndWeb = fieldLabel("LabelEndWeb", QStringLiteral("Endereço"), 3225, 690, 765, 255);
-    LabelEmailResp = fieldLabel("LabelEmailResp", QStringLiteral("Email"), 3255, 1065, 495, 255);
-    LabelAssunto = fieldLabel("LabelAssunto", QStringLiteral("Assunto"), 3240, 1440, 1155, 255);
-    LabelComentaLink = fieldLabel("LabelComentaLink", QStringLiteral("Comentários"), 6105, 1470, 1425, 255);
-    LabelNomeSite = fieldLabel("LabelNomeSite", QStringLiteral("Site"), 3240, 300, 315, 255);
+    LabelEndWeb = Form::make<Label>(this, "LabelEndWeb", 3225, 690, 765, 255);
+    LabelEndWeb->setText(QStringLiteral("Endereço"));
+    LabelEmailResp = Form::make<Label>(this, "LabelEmailResp", 3255, 1065, 495, 255);
+    LabelEmailResp->setText(QStringLiteral("Email"));
+    LabelAssunto = Form::make<Label>(this, "LabelAssunto", 3240, 1440, 1155, 255);
+    LabelAssunto->setText(QStringLiteral("Assunto"));
+    LabelComentaLink = Form::make<Label>(this, "LabelComentaLink", 6105, 1470, 1425, 255);
+    LabelComentaLink->setText(QStringLiteral("Comentários"));
+    LabelNomeSite = Form::make<Label>(this, "LabelNomeSite", 3240, 300, 315, 255);
+    LabelNomeSite->setText(QStringLiteral("Site"));
+    for (Label* legenda : {LabelEndWeb, LabelEmailResp, LabelAssunto, LabelComentaLink, LabelNomeSite}) {
+        legenda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        legenda->setFont(sansSerif());
+        Forms::setForeColor(legenda, 0x00000000);
+    }
 
-    LabelExplicaBotoes = new Label(this);
-    LabelExplicaBotoes->setObjectName(QStringLiteral("LabelExplicaBotoes"));
+    LabelExplicaBotoes = Form::make<Label>(this, "LabelExplicaBotoes", 3210, 3000, 4815, 255);
     LabelExplicaBotoes->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelExplicaBotoes->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     LabelExplicaBotoes->setLineWidth(1);
     LabelExplicaBotoes->setFont(Forms::font(QStringLiteral("Arial"), 8.25));
     Forms::setForeColor(LabelExplicaBotoes, 0x00FFFFFF);
-    Forms::place(LabelExplicaBotoes, 3210, 3000, 4815, 255);
 
-    WebScreen = new Image(this);
-    WebScreen->setObjectName(QStringLiteral("WebScreen"));
+    WebScreen = Form::make<Image>(this, "WebScreen", 0, 240, 3135, 3255);
     WebScreen->setStretch(true);
     WebScreen->setBorder(true);
     WebScreen->setPicture(Forms::picture("webscreen-placeholder"));
     WebScreen->setPlaceholder(WebScreen->picture());
-    Forms::place(WebScreen, 0, 240, 3135, 3255);
-}
-
-TextBox* AgendaPanel::lineBox(const char* name, int left, int top, int width, int height)
-{
-    auto* box = new TextBox(this);
-    box->setObjectName(QLatin1String(name));
-    box->setFont(sansSerif());
-    systemColours(box);
-    Forms::place(box, left, top, width, height);
-    return box;
-}
-
-TextArea* AgendaPanel::areaBox(const char* name, int left, int top, int width, int height)
-{
-    auto* box = new TextArea(this);
-    box->setObjectName(QLatin1String(name));
-    box->setFont(sansSerif());
-    box->setMaxLength(5000);
-    systemColours(box);
-    Forms::place(box, left, top, width, height);
-    return box;
-}
-
-PictureButton* AgendaPanel::barButton(const char* name, const char* face,
-                                      int left, int top, int width, int height)
-{
-    auto* button = new PictureButton(PictureFundoBotoesAgenda);
-    button->setObjectName(QLatin1String(name));
-    button->setFace(Forms::picture(face));
-    PictureFundoBotoesAgenda->place(button, left, top, width, height);
-    return button;
 }
 
 void AgendaPanel::buildBoxes()
 {
-    BotConfirme = new PictureButton(this);
-    BotConfirme->setObjectName(QStringLiteral("BotConfirme"));
+    BotConfirme = Form::make<PictureButton>(this, "BotConfirme", 6735, 315, 1260, 285);
     BotConfirme->setFace(Forms::picture("bot-confirme"));
-    Forms::place(BotConfirme, 6735, 315, 1260, 285);
     BotConfirme->hide();
 
-    TextAssunto = areaBox("TextAssunto", 3210, 1695, 2925, 1275);
+    TextAssunto = Form::make<TextArea>(this, "TextAssunto", 3210, 1695, 2925, 1275);
 }
 
 void AgendaPanel::buildCommandBar()
 {
-    PictureFundoBotoesAgenda = new PictureBox(this);
-    PictureFundoBotoesAgenda->setObjectName(QStringLiteral("PictureFundoBotoesAgenda"));
+    PictureFundoBotoesAgenda = Form::make<PictureBox>(this, "PictureFundoBotoesAgenda", 0, 0, 8055, 255);
     Forms::setBackColor(PictureFundoBotoesAgenda, 0x00000000);
-    Forms::place(PictureFundoBotoesAgenda, 0, 0, 8055, 255);
 
-    BotNovo = barButton("BotNovo", "bot-novo", 6690, 0, 1260, 285);
-    BotApaga = barButton("BotApaga", "bot-apaga", 5445, -15, 1260, 285);
-    BotSeleccoes = barButton("BotSeleccoes", "bot-seleccoes", 2685, -15, 2760, 285);
-    BotPesquisa = barButton("BotPesquisa", "bot-pesquisa", 1440, -15, 1260, 285);
-    BotFecha = barButton("BotFecha", "bot-fecha", 0, 0, 1260, 285);
+    PictureBox* barra = PictureFundoBotoesAgenda;
+    BotNovo = Form::make<PictureButton>(barra, "BotNovo", 6690, 0, 1260, 285);
+    BotNovo->setFace(Forms::picture("bot-novo"));
+    BotApaga = Form::make<PictureButton>(barra, "BotApaga", 5445, -15, 1260, 285);
+    BotApaga->setFace(Forms::picture("bot-apaga"));
+    BotSeleccoes = Form::make<PictureButton>(barra, "BotSeleccoes", 2685, -15, 2760, 285);
+    BotSeleccoes->setFace(Forms::picture("bot-seleccoes"));
+    BotPesquisa = Form::make<PictureButton>(barra, "BotPesquisa", 1440, -15, 1260, 285);
+    BotPesquisa->setFace(Forms::picture("bot-pesquisa"));
+    BotFecha = Form::make<PictureButton>(barra, "BotFecha", 0, 0, 1260, 285);
+    BotFecha->setFace(Forms::picture("bot-fecha"));
 
-    TextNomeSite = lineBox("TextNomeSite", 3960, 300, 2775, 285);
+    TextNomeSite = Form::make<TextBox>(this, "TextNomeSite", 3960, 300, 2775, 285);
+    boxLook(TextNomeSite);
     Forms::setBackColor(TextNomeSite, 0x00FFFFFF);
     Forms::setForeColor(TextNomeSite, 0x00000000);
 }
 
 void AgendaPanel::buildData1()
 {
-    Data1 = new DataControl(this);
-    Data1->setObjectName(QStringLiteral("Data1"));
+    Data1 = Form::make<DataControl>(this, "Data1", 6060, 3270, 2010, 300);
     Data1->setDatabaseName(QStringLiteral("Agenda.mdb"));
     Data1->setRecordSource(QStringLiteral("Fichas"));
     Data1->setBOFAction(1);
@@ -180,11 +145,16 @@ void AgendaPanel::buildData1()
     Data1->setForeColor(0x00FFFFFF);
     Data1->setFlat(true);
     Data1->setFont(Forms::font(QStringLiteral("Arial Narrow"), 8.25));
-    Forms::place(Data1, 6060, 3270, 2010, 300);
 
-    TextEndWeb = lineBox("TextEndWeb", 3975, 660, 4005, 285);
-    TextEmailResp = lineBox("TextEmailResp", 3975, 1035, 4005, 285);
-    TextComentaLink = areaBox("TextComentaLink", 6120, 1695, 1830, 1275);
+    TextEndWeb = Form::make<TextBox>(this, "TextEndWeb", 3975, 660, 4005, 285);
+    TextEmailResp = Form::make<TextBox>(this, "TextEmailResp", 3975, 1035, 4005, 285);
+    TextComentaLink = Form::make<TextArea>(this, "TextComentaLink", 6120, 1695, 1830, 1275);
+    boxLook(TextEndWeb);
+    boxLook(TextEmailResp);
+    for (TextArea* area : {TextAssunto, TextComentaLink}) {
+        area->setMaxLength(5000);
+        boxLook(area);
+    }
 
     Data1->bind(TextNomeSite, QStringLiteral("NomeSite"));
     Data1->bind(TextEndWeb, QStringLiteral("EndWeb"));
@@ -196,59 +166,48 @@ void AgendaPanel::buildData1()
 
 void AgendaPanel::buildSearchStrip()
 {
-    PictureFundoPesquisa = new PictureBox(this);
-    PictureFundoPesquisa->setObjectName(QStringLiteral("PictureFundoPesquisa"));
+    PictureFundoPesquisa = Form::make<PictureBox>(this, "PictureFundoPesquisa", 2835, 3285, 3210, 255);
     PictureFundoPesquisa->setBorder(PictureBox::Border::FixedSingleSunken);
     Forms::setBackColor(PictureFundoPesquisa, 0x00FFFFC0);
-    Forms::place(PictureFundoPesquisa, 2835, 3285, 3210, 255);
 
-    LabelPesquisa = new Label(PictureFundoPesquisa);
-    LabelPesquisa->setObjectName(QStringLiteral("LabelPesquisa"));
+    LabelPesquisa = Form::make<Label>(PictureFundoPesquisa, "LabelPesquisa", -30, 0, 495, 270);
     LabelPesquisa->setText(QStringLiteral("  Site"));
     LabelPesquisa->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelPesquisa->setOpaque(0x000000C0);
     Forms::setForeColor(LabelPesquisa, 0x00FFFFFF);
     LabelPesquisa->setFont(sansSerif());
-    PictureFundoPesquisa->place(LabelPesquisa, -30, 0, 495, 270);
 
-    TextPesquisaNomeSite = new TextBox(PictureFundoPesquisa);
-    TextPesquisaNomeSite->setObjectName(QStringLiteral("TextPesquisaNomeSite"));
+    TextPesquisaNomeSite = Form::make<TextBox>(PictureFundoPesquisa, "TextPesquisaNomeSite", 450, -30, 2745, 285);
     TextPesquisaNomeSite->setFont(sansSerif());
     Forms::setBackColor(TextPesquisaNomeSite, 0x00FFFFFF);
-    PictureFundoPesquisa->place(TextPesquisaNomeSite, 450, -30, 2745, 285);
-}
-
-CheckBox* AgendaPanel::mark(const char* name, const QString& caption, int left, int width)
-{
-    auto* box = new CheckBox(PictureChek);
-    box->setObjectName(QLatin1String(name));
-    box->setText(caption);
-    box->setFont(Forms::font(QStringLiteral("Arial Narrow"), 8.25));
-    Forms::setBackColor(box, 0x00C0FFFF);
-    Forms::setForeColor(box, 0x00000000);
-    // The square itself keeps the system's window colour.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    box->setPalette(palette);
-    PictureChek->place(box, left, 0, width, 255);
-    return box;
 }
 
 void AgendaPanel::buildRatingStrip()
 {
-    PictureChek = new PictureBox(this);
-    PictureChek->setObjectName(QStringLiteral("PictureChek"));
+    PictureChek = Form::make<PictureBox>(this, "PictureChek", 75, 3285, 2760, 255);
     PictureChek->setBorder(PictureBox::Border::FixedSingleFlat);
     Forms::setBackColor(PictureChek, 0x00C0FFFF);
-    Forms::place(PictureChek, 75, 3285, 2760, 255);
 
-    CheckRazoavel = mark("CheckRazoavel", QStringLiteral("Razoável"), 45, 960);
-    CheckBom = mark("CheckBom", QStringLiteral("Bom"), 1020, 675);
-    CheckExcelente = mark("CheckExcelente", QStringLiteral("Excelente"), 1725, 945);
-
-    Data1->bind(CheckRazoavel, QStringLiteral("Razoavel"));
-    Data1->bind(CheckBom, QStringLiteral("Bom"));
-    Data1->bind(CheckExcelente, QStringLiteral("Excelente"));
+    CheckRazoavel = Form::make<CheckBox>(PictureChek, "CheckRazoavel", 45, 0, 960, 255);
+    CheckBom = Form::make<CheckBox>(PictureChek, "CheckBom", 1020, 0, 675, 255);
+    CheckExcelente = Form::make<CheckBox>(PictureChek, "CheckExcelente", 1725, 0, 945, 255);
+    // Each mark with its caption and its field.
+    const std::tuple<CheckBox*, QString, QString> marcas[] = {
+        {CheckRazoavel, QStringLiteral("Razoável"), QStringLiteral("Razoavel")},
+        {CheckBom, QStringLiteral("Bom"), QStringLiteral("Bom")},
+        {CheckExcelente, QStringLiteral("Excelente"), QStringLiteral("Excelente")},
+    };
+    for (const auto& [marca, legenda, campo] : marcas) {
+        marca->setText(legenda);
+        marca->setFont(Forms::font(QStringLiteral("Arial Narrow"), 8.25));
+        Forms::setBackColor(marca, 0x00C0FFFF);
+        Forms::setForeColor(marca, 0x00000000);
+        // The square itself keeps the system's window colour.
+        QPalette palette = marca->palette();
+        palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+        marca->setPalette(palette);
+        Data1->bind(marca, campo);
+    }
 }
 
 void AgendaPanel::setTabOrder()
@@ -307,21 +266,12 @@ bool AgendaPanel::canUnload()
 
 void AgendaPanel::Form_Unload()
 {
-    m_unloaded = true;
     Data1->close();
-}
-
-// A cue lets waiting events run, among them the main window's close: a
-// handler goes on only while the panel's window is still there.
-bool AgendaPanel::playCue(qint16 cue)
-{
-    TocaSom(cue);
-    return !m_unloaded;
 }
 
 void AgendaPanel::BotAgenda_Click()
 {
-    if (!playCue(SomBotao))
+    if (!goesOnAfterCue(SomBotao, this))
         return;
     show();
     Data1->reopenIfBusy();
@@ -329,7 +279,7 @@ void AgendaPanel::BotAgenda_Click()
 
 void AgendaPanel::BotFecha_Click()
 {
-    if (!playCue(SomBotao))
+    if (!goesOnAfterCue(SomBotao, this))
         return;
     hide();
 }
@@ -338,7 +288,7 @@ void AgendaPanel::BotFecha_Click()
 // after the last.
 void AgendaPanel::Data1_Reposition()
 {
-    if (!playCue(SomNavegacao))
+    if (!goesOnAfterCue(SomNavegacao, this))
         return;
     TableView* vista = Data1->Recordset();
     QString legenda;
@@ -358,7 +308,7 @@ void AgendaPanel::Data1_Reposition()
 // was, with that card and its edits on screen to amend.
 void AgendaPanel::BotNovo_Click()
 {
-    if (!playCue(SomBotao))
+    if (!goesOnAfterCue(SomBotao, this))
         return;
     const bool browsing = BotConfirme->isHidden();
     if (!Data1->reopenIfBusy() || !Data1->Recordset()->AddNew())
@@ -379,7 +329,7 @@ void AgendaPanel::BotNovo_Click()
 // A refused save keeps the panel adding, the card on screen to amend.
 void AgendaPanel::BotConfirme_Click()
 {
-    if (!playCue(SomBotao))
+    if (!goesOnAfterCue(SomBotao, this))
         return;
     if (!GravaNovaFicha())
         return;
@@ -421,7 +371,7 @@ bool AgendaPanel::GravaNovaFicha()
 
 void AgendaPanel::BotPesquisa_Click()
 {
-    if (!playCue(SomBotao))
+    if (!goesOnAfterCue(SomBotao, this))
         return;
     // A file that was busy is tried again; one still unusable is reported.
     if (!Data1->reopenIfBusy())
@@ -456,7 +406,7 @@ void AgendaPanel::TextPesquisaNomeSite_DblClick()
 
 void AgendaPanel::BotApaga_Click()
 {
-    if (!playCue(SomBotao))
+    if (!goesOnAfterCue(SomBotao, this))
         return;
     const int resposta = MsgBox(QStringLiteral("Quer mesmo apagar este Link ?"), 276,
                                 QStringLiteral("Apaga Link"), QStringLiteral("Ajuda"), 1000);
@@ -479,7 +429,7 @@ void AgendaPanel::BotApaga_Click()
 
 void AgendaPanel::BotSeleccoes_Click()
 {
-    if (!playCue(SomBotao))
+    if (!goesOnAfterCue(SomBotao, this))
         return;
     emit catalogueRequested();
 }

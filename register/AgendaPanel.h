@@ -53,7 +53,6 @@ private:
     void CheckExcelente_MouseDown();
     void WebScreen_Click();
     void Explica(const QString& texto);
-    bool playCue(qint16 cue);
 
     void buildBackground();
     void buildBoxes();
@@ -63,12 +62,6 @@ private:
     void buildData1();
     void setTabOrder();
     void connectHandlers();
-
-    Label* fieldLabel(const char* name, const QString& caption, int left, int top, int width, int height);
-    TextBox* lineBox(const char* name, int left, int top, int width, int height);
-    TextArea* areaBox(const char* name, int left, int top, int width, int height);
-    PictureButton* barButton(const char* name, const char* face, int left, int top, int width, int height);
-    CheckBox* mark(const char* name, const QString& caption, int left, int width);
 
     Image* ImageFundoAgenda;
     Label* LabelEndWeb;
@@ -100,7 +93,6 @@ private:
     CheckBox* CheckExcelente;
     ListaImagens* SSPanelListaImagens;
 
-    bool m_unloaded = false;
     // Cards in Data1's view when "Novo Link" began adding.
     qint32 m_cardsBeforeNew = 0;
 };

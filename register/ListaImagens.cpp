@@ -2,6 +2,7 @@
 
 #include "DirList.h"
 #include "DriveList.h"
+#include "Form.h"
 #include "Forms.h"
 #include "Image.h"
 #include "MsgBox.h"
@@ -31,40 +32,24 @@ ListaImagens::ListaImagens(Image* webScreen, QWidget* parent)
     setObjectName(QStringLiteral("SSPanelListaImagens"));
     Forms::setBackColor(this, 0x00C0C0C0);
 
-    ImageCaixa2 = new Image(this);
-    ImageCaixa2->setObjectName(QStringLiteral("ImageCaixa2"));
+    ImageCaixa2 = Form::make<Image>(this, "ImageCaixa2", 0, -15, 2355, 2190);
     ImageCaixa2->setStretch(true);
     ImageCaixa2->setPicture(Forms::picture("caixa2"));
-    Forms::place(ImageCaixa2, 0, -15, 2355, 2190);
 
-    Drive2 = new DriveList(this);
-    Drive2->setObjectName(QStringLiteral("Drive2"));
-    listColours(Drive2);
-    Forms::place(Drive2, 120, 120, 2115, 315);
-
-    Dir2 = new DirList(this);
-    Dir2->setObjectName(QStringLiteral("Dir2"));
-    listColours(Dir2);
-    Forms::place(Dir2, 90, 405, 2130, 480);
-
-    File2 = new FileList(this);
-    File2->setObjectName(QStringLiteral("File2"));
+    Drive2 = Form::make<DriveList>(this, "Drive2", 120, 120, 2115, 315);
+    Dir2 = Form::make<DirList>(this, "Dir2", 90, 405, 2130, 480);
+    File2 = Form::make<FileList>(this, "File2", 90, 930, 2145, 840);
     File2->setPattern(QStringLiteral("*.bmp"));
-    listColours(File2);
-    Forms::place(File2, 90, 930, 2145, 840);
-
-    Text2 = new TextBox(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 = Form::make<TextBox>(this, "Text2", 90, 1800, 1530, 285);
     Text2->setText(QStringLiteral("*.bmp"));
     Text2->setAlignment(Qt::AlignCenter);
     Text2->setFrame(true);
-    listColours(Text2);
-    Forms::place(Text2, 90, 1800, 1530, 285);
+    for (QWidget* list : {static_cast<QWidget*>(Drive2), static_cast<QWidget*>(Dir2),
+                          static_cast<QWidget*>(File2), static_cast<QWidget*>(Text2)})
+        listColours(list);
 
-    BotaoFechaListaImagens = new PictureButton(this);
-    BotaoFechaListaImagens->setObjectName(QStringLiteral("BotaoFechaListaImagens"));
+    BotaoFechaListaImagens = Form::make<PictureButton>(this, "BotaoFechaListaImagens", 1680, 1830, 555, 285);
     BotaoFechaListaImagens->setFace(Forms::picture("bot-fecha-lista"));
-    Forms::place(BotaoFechaListaImagens, 1680, 1830, 555, 285);
 
     connect(BotaoFechaListaImagens, &PictureButton::Click, this, &ListaImagens::BotaoFechaListaImagens_Click);
     connect(Drive2, &DriveList::Change, this, &ListaImagens::Drive2_Change);

@@ -16,16 +16,11 @@
 #include "TextArea.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QIcon>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QScrollBar>
 
 namespace {
-
-QPointer<Seleccoes> theWindow;
 
 constexpr quint32 AmareloClaro = 0x00C0FFFF;
 constexpr quint32 Amarelo = 0x0000FFFF;
@@ -55,101 +50,46 @@ QFont sansSerif(bool bold = false)
 
 } // namespace
 
-// Every cue lets pending events run, so the window can be closed while one
-// of its handlers is still on the stack: it is then hidden at once but kept
-// until the last such handler returns.
-class Seleccoes::Running
-{
-public:
-    explicit Running(Seleccoes* window)
-        : m_window(window)
-    {
-        ++m_window->m_running;
-    }
-    ~Running()
-    {
-        if (--m_window->m_running == 0 && m_window->m_unloading)
-            m_window->finishUnload();
-    }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-
-private:
-    Seleccoes* m_window;
-};
-
-Seleccoes* Seleccoes::instance()
-{
-    return theWindow && !theWindow->m_unloading ? theWindow.data() : nullptr;
-}
-
-Seleccoes* Seleccoes::Mostra()
-{
-    Seleccoes* window = instance();
-    if (!window) {
-        window = new Seleccoes;
-        theWindow = window;
-        window->Form_Load();
-    }
-    if (!window->m_unloading) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
-    return instance();
-}
-
 Seleccoes::Seleccoes(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : Form("Seleccoes", Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, parent)
 {
-    setObjectName(QStringLiteral("Seleccoes"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // Qt lets no tool window keep the program running; this one stays open
-    // after the main window, and the program ends when its last window closes.
-    setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Selecções da Quarvel"));
     setWindowIcon(QIcon(Forms::picture("seleccoes-icon")));
     setFont(sansSerif());
-    setMouseTracking(true);
     Forms::setBackColor(this, 0x00000000);
     Forms::place(this, 1665, 345, 8640, 8520);
     setFixedSize(size());
 
     // Back to front: the picture and the labels, then the windowed controls.
-    Imagem = new Image(this);
-    Imagem->setObjectName(QStringLiteral("Imagem"));
+    Imagem = make<Image>("Imagem", 240, 1200, 8190, 5535);
     Imagem->setStretch(true);
     Imagem->setBorder(true);
-    Forms::place(Imagem, 240, 1200, 8190, 5535);
 
     buildLaunchLabels();
-    Name = new Label(this);
-    Name->setObjectName(QStringLiteral("Name"));
+    Name = make<Label>("Name", 240, 960, 8175, 225);
     Name->setFont(Forms::font(QStringLiteral("Arial"), 8.25));
     Forms::setForeColor(Name, 0x00FFFFFF);
-    Forms::place(Name, 240, 960, 8175, 225);
 
-    BotLista = button("BotLista", "bot-seleccao", 120, 120);
+    BotLista = make<PictureButton>("BotLista", 120, 120, 2760, 285);
+    BotLista->setFace(Forms::picture("bot-seleccao"));
 
-    ListBiblioteca = new QListWidget(this);
-    ListBiblioteca->setObjectName(QStringLiteral("ListBiblioteca"));
+    ListBiblioteca = make<QListWidget>("ListBiblioteca", 2880, 0, 2895, 645);
     ListBiblioteca->setSelectionMode(QAbstractItemView::SingleSelection);
     Forms::setBackColor(ListBiblioteca, 0x00E0E0E0);
-    Forms::place(ListBiblioteca, 2880, 0, 2895, 645);
     ListBiblioteca->hide();
 
-    InfoSoft = new TextArea(this);
-    InfoSoft->setObjectName(QStringLiteral("InfoSoft"));
+    InfoSoft = make<TextArea>("InfoSoft", 240, 7080, 8205, 1335);
     InfoSoft->setReadOnly(true);
     InfoSoft->setFont(Forms::font(QStringLiteral("Arial"), 9));
     Forms::setBackColor(InfoSoft, 0x00000000);
     Forms::setForeColor(InfoSoft, 0x00FFFFFF);
     keepStandardColours(InfoSoft->verticalScrollBar());
     InfoSoft->setText(QStringLiteral("Informação acerca da oportunidade encontrada.\n"));
-    Forms::place(InfoSoft, 240, 7080, 8205, 1335);
 
     buildHiddenLists();
-    Fecha = button("Fecha", "bot-fecha-seleccoes", 5760, 120);
+    Fecha = make<PictureButton>("Fecha", 5760, 120, 2760, 285);
+    Fecha->setFace(Forms::picture("bot-fecha-seleccoes"));
     buildDataSoft();
 
     CommonDialog1 = new CommonDialog(this);
@@ -161,53 +101,35 @@ Seleccoes::Seleccoes(QWidget* parent)
 
 Seleccoes::~Seleccoes() = default;
 
-PictureButton* Seleccoes::button(const char* name, const char* face, int left, int top)
-{
-    auto* button = new PictureButton(this);
-    button->setObjectName(QLatin1String(name));
-    button->setFace(Forms::picture(face));
-    Forms::place(button, left, top, 2760, 285);
-    return button;
-}
-
-Label* Seleccoes::launchLabel(const char* name, const QString& caption, int left)
-{
-    auto* label = new Label(this);
-    label->setObjectName(QLatin1String(name));
-    label->setText(caption);
-    label->setFont(sansSerif(true));
-    Forms::setForeColor(label, AmareloClaro);
-    Forms::place(label, left, 600, 1335, 495);
-    return label;
-}
-
 void Seleccoes::buildLaunchLabels()
 {
-    CorreFundalia = launchLabel("CorreFundalia", QStringLiteral("Usar Fundalia"), 840);
-    CorreArmazex = launchLabel("CorreArmazex", QStringLiteral("Usar Armazex"), 6600);
+    CorreFundalia = make<Label>("CorreFundalia", 840, 600, 1335, 495);
+    CorreFundalia->setText(QStringLiteral("Usar Fundalia"));
+    CorreArmazex = make<Label>("CorreArmazex", 6600, 600, 1335, 495);
+    CorreArmazex->setText(QStringLiteral("Usar Armazex"));
+    for (Label* corre : {CorreFundalia, CorreArmazex}) {
+        corre->setFont(sansSerif(true));
+        Forms::setForeColor(corre, AmareloClaro);
+    }
 }
 
+// Hidden: File1 holds the folder that was current when the window loaded.
 void Seleccoes::buildHiddenLists()
 {
-    Dir1 = new DirList(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Forms::place(Dir1, 0, 600, 1215, 255);
-    File1 = new FileList(this);
-    File1->setObjectName(QStringLiteral("File1"));
+    Dir1 = make<DirList>("Dir1", 0, 600, 1215, 255);
+    File1 = make<FileList>("File1", 0, 1080, 1170, 255);
     File1->setPattern(QStringLiteral("*.url"));
-    Forms::place(File1, 0, 1080, 1170, 255);
-    Drive1 = new DriveList(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Forms::place(Drive1, 0, 840, 1215, 315);
+    Drive1 = make<DriveList>("Drive1", 0, 840, 1215, 315);
     for (QWidget* hidden : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1),
                             static_cast<QWidget*>(Drive1)})
         hidden->hide();
+    connect(Drive1, &DriveList::Change, this, &Seleccoes::Drive1_Change);
+    connect(Dir1, &DirList::Change, this, &Seleccoes::Dir1_Change);
 }
 
 void Seleccoes::buildDataSoft()
 {
-    DataSoft = new DataControl(this);
-    DataSoft->setObjectName(QStringLiteral("DataSoft"));
+    DataSoft = make<DataControl>("DataSoft", 240, 6720, 8175, 300);
     DataSoft->setDatabaseName(QStringLiteral("Agenda.mdb"));
     DataSoft->setRecordSource(QStringLiteral("Seleccoes"));
     DataSoft->setBOFAction(0);
@@ -217,7 +139,6 @@ void Seleccoes::buildDataSoft()
     DataSoft->setBackColor(0x00000000);
     DataSoft->setForeColor(0x00FFFFFF);
     DataSoft->setFont(sansSerif());
-    Forms::place(DataSoft, 240, 6720, 8175, 300);
 
     DataSoft->bind(Name, QStringLiteral("Nome"));
     DataSoft->bind(InfoSoft, QStringLiteral("Descreve"));
@@ -246,13 +167,10 @@ void Seleccoes::connectHandlers()
     connect(CorreArmazex, &Label::Click, this, &Seleccoes::CorreArmazex_Click);
     connect(CorreFundalia, &Label::MouseMove, this, &Seleccoes::CorreFundalia_MouseMove);
     connect(CorreArmazex, &Label::MouseMove, this, &Seleccoes::CorreArmazex_MouseMove);
-    connect(Drive1, &DriveList::Change, this, &Seleccoes::Drive1_Change);
-    connect(Dir1, &DirList::Change, this, &Seleccoes::Dir1_Change);
 }
 
 void Seleccoes::Form_Load()
 {
-    const Running running(this);
     DataSoft->open();
 }
 
@@ -266,8 +184,7 @@ void Seleccoes::DataSoft_Reposition()
 void Seleccoes::BotLista_Click()
 {
     const Running running(this);
-    TocaSom(SomBotao);
-    if (stopped())
+    if (!goesOnAfterCue(SomBotao, this))
         return;
     ++m_stamp;
     ListBiblioteca->clear();
@@ -304,13 +221,6 @@ bool Seleccoes::fillMove(bool (TableView::*move)())
     return m_stamp == before + 1 && !stopped();
 }
 
-// Closed, or the program ended, while a handler waited on a cue: that
-// handler goes no further.
-bool Seleccoes::stopped() const
-{
-    return m_unloading || Forms::Ending();
-}
-
 void Seleccoes::ListBiblioteca_Click()
 {
     const Running running(this);
@@ -326,7 +236,7 @@ void Seleccoes::Fecha_Click()
 {
     const Running running(this);
     TocaSom(SomBotao);
-    close();
+    Unload();
 }
 
 void Seleccoes::CorreFundalia_Click()
@@ -342,8 +252,7 @@ void Seleccoes::CorreArmazex_Click()
 void Seleccoes::Corre(Label* label, const QString& programa)
 {
     const Running running(this);
-    TocaSom(SomBotao);
-    if (stopped())
+    if (!goesOnAfterCue(SomBotao, this))
         return;
     Forms::setForeColor(label, Vermelho);
     const QString caminho = File1->Path() + QLatin1Char('/') + programa + QLatin1Char('/')
@@ -380,27 +289,7 @@ void Seleccoes::Dir1_Change()
     File1->setPath(Dir1->Path());
 }
 
-// Unloading closes the data view and destroys the window (WA_DeleteOnClose),
-// later if a handler of the window is still running.
-void Seleccoes::closeEvent(QCloseEvent* event)
-{
-    m_unloading = true;
-    if (m_running > 0)
-        setAttribute(Qt::WA_DeleteOnClose, false);
-    else
-        DataSoft->close();
-    event->accept();
-}
-
-void Seleccoes::finishUnload()
+void Seleccoes::closeDown()
 {
     DataSoft->close();
-    deleteLater();
-}
-
-// Only the bare background raises the window's own mouse move.
-void Seleccoes::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!childAt(event->position().toPoint()))
-        Form_MouseMove();
 }

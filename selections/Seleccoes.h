@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "Form.h"
 
 class CommonDialog;
 class DataControl;
@@ -17,26 +17,26 @@ class TextArea;
 // The catalogue of the makers' software, one record of "Seleccoes" at a
 // time, with the list of every name and the two labels that start the
 // companion programs.
-class Seleccoes : public QWidget
+class Seleccoes : public Form
 {
     Q_OBJECT
 
 public:
+    ~Seleccoes() override;
+
     // Shows the one catalogue window, loading it when it is not loaded and
     // only bringing it to the front when it is. Null if it was closed while
     // loading.
-    static Seleccoes* Mostra();
+    static Seleccoes* Mostra() { return Show<Seleccoes>(); }
     // The loaded window, or null.
-    static Seleccoes* instance();
-    ~Seleccoes() override;
+    static Seleccoes* instance() { return Loaded<Seleccoes>(); }
 
 private:
-    class Running;
-
+    friend class Form;
     explicit Seleccoes(QWidget* parent = nullptr);
 
-    void Form_Load();
-    void Form_MouseMove();
+    void Form_Load() override;
+    void Form_MouseMove() override;
     void DataSoft_Reposition();
     void BotLista_Click();
     void ListBiblioteca_Click();
@@ -53,16 +53,11 @@ private:
     void buildHiddenLists();
     void setTabOrder();
     void connectHandlers();
-    PictureButton* button(const char* name, const char* face, int left, int top);
-    Label* launchLabel(const char* name, const QString& caption, int left);
 
     bool fillMove(bool (TableView::*move)());
-    bool stopped() const;
-    void finishUnload();
     void Corre(Label* label, const QString& programa);
 
-    void closeEvent(QCloseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeDown() override;
 
     PictureButton* BotLista;
     QListWidget* ListBiblioteca;
@@ -78,10 +73,6 @@ private:
     DataControl* DataSoft;
     CommonDialog* CommonDialog1;
 
-    // Handlers of this window still on the stack; the window is destroyed
-    // only once the last of them has returned.
-    int m_running = 0;
-    bool m_unloading = false;
     // Counts every fill, choice and record move, so a fill can tell that
     // something else ran in the middle of it.
     quint64 m_stamp = 0;

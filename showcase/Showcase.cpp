@@ -1,5 +1,6 @@
 #include "Showcase.h"
 
+#include "Form.h"
 #include "Forms.h"
 #include "Image.h"
 #include "Label.h"
@@ -77,74 +78,70 @@ void Showcase::raiseFrame()
     FrameApresentaObras->raise();
 }
 
-Image* Showcase::holder(const char* name, const char* pictureName,
-                        int left, int top, int width, int height)
-{
-    auto* image = new Image(m_skin);
-    image->setObjectName(QLatin1String(name));
-    image->setStretch(true);
-    if (pictureName)
-        image->setBuiltInPicture(pictureName);
-    m_skin->place(image, left, top, width, height);
-    return image;
-}
-
 void Showcase::buildHolders()
 {
-    ImageGervo = holder("ImageGervo", "obra-gervo", 5880, 120, 375, 255);
-    ImageArranhado = holder("ImageArranhado", "obra-arranhado", 7155, 150, 375, 255);
-    ImageIlvana = holder("ImageIlvana", "obra-ilvana", 6330, 150, 375, 255);
-    ImageBessul = holder("ImageBessul", "obra-bessul", 4680, 120, 375, 255);
-    ImageOndira = holder("ImageOndira", "obra-ondira", 6750, 150, 375, 255);
-    ImageTamiro = holder("ImageTamiro", "obra-tamiro", 5160, 120, 405, 285);
-    ImageMovrin = holder("ImageMovrin", "start", 7575, 135, 375, 255);
-    for (Image* image : {ImageGervo, ImageArranhado, ImageIlvana, ImageBessul,
-                         ImageOndira, ImageTamiro, ImageMovrin})
+    struct Holder {
+        Image* Showcase::*image;
+        const char* name;
+        const char* picture;
+        int left, top, width, height;
+    };
+    static const Holder holders[] = {
+        {&Showcase::ImageGervo, "ImageGervo", "obra-gervo", 5880, 120, 375, 255},
+        {&Showcase::ImageArranhado, "ImageArranhado", "obra-arranhado", 7155, 150, 375, 255},
+        {&Showcase::ImageIlvana, "ImageIlvana", "obra-ilvana", 6330, 150, 375, 255},
+        {&Showcase::ImageBessul, "ImageBessul", "obra-bessul", 4680, 120, 375, 255},
+        {&Showcase::ImageOndira, "ImageOndira", "obra-ondira", 6750, 150, 375, 255},
+        {&Showcase::ImageTamiro, "ImageTamiro", "obra-tamiro", 5160, 120, 405, 285},
+        {&Showcase::ImageMovrin, "ImageMovrin", "start", 7575, 135, 375, 255},
+    };
+    for (const Holder& holder : holders) {
+        Image* image = Form::make<Image>(m_skin, holder.name, holder.left, holder.top, holder.width, holder.height);
+        image->setStretch(true);
+        image->setBuiltInPicture(holder.picture);
         image->hide();
+        this->*holder.image = image;
+    }
 }
 
 void Showcase::buildExitPictures()
 {
     const QPixmap door = Forms::picture("cursor-door");
-    ImageSaida2 = holder("ImageSaida2", "saida2", 6120, 2400, 225, 255);
-    ImageSaida3 = holder("ImageSaida3", "saida3", 6120, 2400, 255, 255);
+    ImageSaida2 = Form::make<Image>(m_skin, "ImageSaida2", 6120, 2400, 225, 255);
+    ImageSaida2->setBuiltInPicture("saida2");
+    ImageSaida3 = Form::make<Image>(m_skin, "ImageSaida3", 6120, 2400, 255, 255);
+    ImageSaida3->setBuiltInPicture("saida3");
     ImageSaida3->setPointer(door, 22, 16);
-    ImageSaida = holder("ImageSaida", nullptr, 6120, 2400, 255, 255);
+    ImageSaida = Form::make<Image>(m_skin, "ImageSaida", 6120, 2400, 255, 255);
     ImageSaida->setPointer(door, 22, 16);
+    for (Image* image : {ImageSaida2, ImageSaida3, ImageSaida})
+        image->setStretch(true);
 }
 
 void Showcase::buildLines()
 {
-    LabelWWW = new Label(m_skin);
-    LabelWWW->setObjectName(QStringLiteral("LabelWWW"));
+    LabelWWW = Form::make<Label>(m_skin, "LabelWWW", 1080, 3600, 6615, 255);
     LabelWWW->setText(QStringLiteral("Sites Seleccionados "));
     LabelWWW->setOpaque(0x00000000);
     Forms::setForeColor(LabelWWW, 0x00FFFFC0);
     LabelWWW->setFont(Forms::font(QStringLiteral("MS Sans Serif"), 8.25));
-    m_skin->place(LabelWWW, 1080, 3600, 6615, 255);
 
-    LabelNomeArt = new Label(m_skin);
-    LabelNomeArt->setObjectName(QStringLiteral("LabelNomeArt"));
+    LabelNomeArt = Form::make<Label>(m_skin, "LabelNomeArt", 4665, 600, 3375, 300);
     LabelNomeArt->setText(QStringLiteral("equipa Quarvel"));
     Forms::setForeColor(LabelNomeArt, 0x00000040);
     LabelNomeArt->setFont(Forms::font(QStringLiteral("Times New Roman"), 14.25));
-    m_skin->place(LabelNomeArt, 4665, 600, 3375, 300);
     LabelNomeArt->hide();
 }
 
 void Showcase::buildFrame()
 {
-    FrameApresentaObras = new PictureBox(m_skin);
-    FrameApresentaObras->setObjectName(QStringLiteral("FrameApresentaObras"));
+    FrameApresentaObras = Form::make<PictureBox>(m_skin, "FrameApresentaObras", 240, 120, 4215, 3405);
     Forms::setBackColor(FrameApresentaObras, 0x00000000);
-    m_skin->place(FrameApresentaObras, 240, 120, 4215, 3405);
 
-    ImageBase = new Image(FrameApresentaObras);
-    ImageBase->setObjectName(QStringLiteral("ImageBase"));
+    ImageBase = Form::make<Image>(FrameApresentaObras, "ImageBase", -120, 0, 4320, 3495);
     ImageBase->setStretch(true);
     ImageBase->setPicture(Forms::picture("start"));
     ImageBase->setPointer(Forms::picture("cursor-blank"));
-    FrameApresentaObras->place(ImageBase, -120, 0, 4320, 3495);
 }
 
 void Showcase::TimerApresentaObras_Timer()

@@ -50,7 +50,6 @@ private:
     void buildLines();
     void buildHolders();
     void buildFrame();
-    Image* holder(const char* name, const char* picture, int left, int top, int width, int height);
 
     QVariant EstadoObras;
     qint16 IntervaloObras = 0;
