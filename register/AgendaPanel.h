@@ -55,12 +55,14 @@ private:
     void Explica(const QString& texto);
     bool playCue(qint16 cue);
 
+    void buildControls();
     void buildBackground();
     void buildBoxes();
     void buildCommandBar();
     void buildRatingStrip();
     void buildSearchStrip();
     void buildData1();
+    void bindBoxes();
     void setTabOrder();
     void connectHandlers();
 
@@ -70,7 +72,7 @@ private:
     PictureButton* barButton(const char* name, const char* face, int left, int top, int width, int height);
     CheckBox* mark(const char* name, const QString& caption, int left, int width);
 
-    Image* ImageFundoAgenda;
+    Image* ImageFundoAgenda = nullptr;
     Label* LabelEndWeb;
     Label* LabelEmailResp;
     Label* LabelAssunto;
