@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "Image.h"
 #include "Label.h"
+#include "MarqueeLabel.h"
 #include "PictureBox.h"
 
 #include <QTimer>
@@ -115,7 +116,7 @@ void Showcase::buildExitPictures()
 
 void Showcase::buildLines()
 {
-    LabelWWW = new Label(m_skin);
+    LabelWWW = new MarqueeLabel(m_skin);
     LabelWWW->setObjectName(QStringLiteral("LabelWWW"));
     LabelWWW->setText(QStringLiteral("Sites Seleccionados "));
     LabelWWW->setOpaque(0x00000000);
