@@ -50,6 +50,8 @@ private slots:
     void lastWriterOfSloganWins();
     void sloganDrawnAsALabel_data();
     void sloganDrawnAsALabel();
+    void labelsDrawnRowByRowAsWhole_data();
+    void labelsDrawnRowByRowAsWhole();
 };
 
 void TestShowcase::loadStartsTheShowcase()
@@ -252,6 +254,36 @@ void TestShowcase::sloganDrawnAsALabel()
     plain.setAlignment(home.www->alignment());
     plain.resize(home.www->size());
     QCOMPARE(home.www->grab().toImage(), plain.grab().toImage());
+}
+
+void TestShowcase::labelsDrawnRowByRowAsWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"LabelComentario", "LabelHora", "LabelData", "LabelEmail", "LabelOrbaVelisto",
+                             "LabelTessamir", "LabelNomeArt", "LabelSaida", "LabelWWW"})
+        QTest::newRow(name) << QString(name);
+}
+
+// A label leaves alone a repaint that misses its glyphs (the slogan moving
+// over the edge of the line under it): drawn one row of pixels at a time it
+// must show what it shows drawn whole.
+void TestShowcase::labelsDrawnRowByRowAsWhole()
+{
+    QFETCH(QString, name);
+    Home home;
+    home.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home.main));
+    QTRY_VERIFY(!home.main.findChild<Label*>("LabelHora")->text().isEmpty());
+    auto* label = home.main.findChild<Label*>(name);
+    QVERIFY(label);
+
+    QImage whole(label->size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::darkCyan);
+    QImage rows = whole;
+    label->render(&whole);
+    for (int y = 0; y < label->height(); ++y)
+        label->render(&rows, QPoint(0, y), QRegion(0, y, label->width(), 1));
+    QCOMPARE(rows, whole);
 }
 
 SITOTECA_TEST_MAIN(TestShowcase)
