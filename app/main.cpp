@@ -1,5 +1,6 @@
 #include "Forms.h"
 #include "Sitoteca.h"
+#include "SoundOutput.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,9 @@ int run(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sitoteca"));
     QApplication::setWindowIcon(QIcon(Forms::picture("sitoteca")));
+    // The server answers while the window is built; the first card's cue
+    // then finds the connection made.
+    SoundOutput::instance().connectAhead();
 
     // Not deleted on close: a handler that played a cue may still be on the
     // stack when the window is closed. It goes with the others below.

@@ -147,8 +147,10 @@ void DataControl::bind(QWidget* control, const QString& field)
     binding.control = control;
     binding.field = field;
     m_bindings.append(binding);
+    // Bound while open, the control shows the current record at once; the
+    // view did not move, so no Reposition.
     if (isOpen())
-        positionChanged();
+        show(m_bindings.last(), m_view->hasCurrent() || m_view->isAdding() ? m_view->field(field) : QVariant());
 }
 
 void DataControl::requireIndex(const QString& name)

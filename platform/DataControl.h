@@ -39,7 +39,8 @@ public:
     void setForeColor(quint32 bgr);
     void setFlat(bool flat);
 
-    // A TextBox, TextArea, Label, CheckBox or Image showing a field.
+    // A TextBox, TextArea, Label, CheckBox or Image showing a field; bound
+    // while the view is open, it shows the current record at once.
     void bind(QWidget* control, const QString& field);
     // An index the window relies on: its absence is reported at open().
     void requireIndex(const QString& name);

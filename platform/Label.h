@@ -2,6 +2,8 @@
 
 #include "MouseControl.h"
 
+#include <QRect>
+
 // A label of the forms toolkit: transparent and centred unless told
 // otherwise; it takes its own mouse moves, so the container under it sees
 // none.
@@ -20,8 +22,20 @@ signals:
     void DblClick();
     void MouseMove();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void raiseClick() override { emit Click(); }
     void raiseDblClick() override { emit DblClick(); }
     void raiseMouseMove() override { emit MouseMove(); }
+    QRect inkRect();
+
+    // Where the glyphs of a one-line caption lie, for the text and size
+    // it was worked out for; null for a caption drawn whole at any repaint.
+    QRect m_ink;
+    QString m_inkText;
+    QSize m_inkSize;
+    bool m_inkKnown = false;
 };

@@ -88,7 +88,7 @@ SoundOutput& SoundOutput::instance()
     return *output;
 }
 
-bool SoundOutput::play(const QByteArray& wave)
+bool SoundOutput::startLoop()
 {
     if (!m_loop) {
         m_loop = pa_threaded_mainloop_new();
@@ -97,8 +97,33 @@ bool SoundOutput::play(const QByteArray& wave)
             m_loop = nullptr;
         }
     }
+    return m_loop;
+}
+
+void SoundOutput::connectAhead()
+{
+    if (!startLoop())
+        return;
+    // Even the client's set-up (its configuration files, the cookie) is done
+    // on the player's thread.
+    pa_threaded_mainloop_lock(m_loop);
+    pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_loop), onConnectAhead, this);
+    pa_threaded_mainloop_unlock(m_loop);
+}
+
+// On the loop's thread, with its lock held; a sound played meanwhile may
+// have connected already.
+void SoundOutput::onConnectAhead(pa_mainloop_api*, void* output)
+{
+    auto* self = static_cast<SoundOutput*>(output);
+    if (!self->m_context)
+        self->beginConnect();
+}
+
+bool SoundOutput::play(const QByteArray& wave)
+{
     bool started = false;
-    if (m_loop) {
+    if (startLoop()) {
         pa_threaded_mainloop_lock(m_loop);
         stop();
         started = connectServer() && start(wave);
@@ -177,19 +202,27 @@ void SoundOutput::onDrained(pa_stream*, int success, void* output)
         self->stop();
 }
 
-// Connects on the first sound, and again after the server went away; no
+// With the loop's lock held: a new context asks the server to connect; no
 // server is started where there is none.
-bool SoundOutput::connectServer()
+bool SoundOutput::beginConnect()
 {
-    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
-        return true;
     disconnectServer();
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop),
                                qPrintable(QCoreApplication::applicationName()));
     if (!m_context)
         return false;
     pa_context_set_state_callback(m_context, onContextState, m_loop);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    return pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
+}
+
+// Connects on the first sound (or finishes the connection begun ahead), and
+// again after the server went away.
+bool SoundOutput::connectServer()
+{
+    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
+        return true;
+    const bool underWay = m_context && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context));
+    if (!underWay && !beginConnect())
         return false;
     const auto answered = [this] {
         const pa_context_state_t state = pa_context_get_state(m_context);

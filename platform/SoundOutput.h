@@ -4,6 +4,7 @@
 #include <QObject>
 
 struct pa_context;
+struct pa_mainloop_api;
 struct pa_operation;
 struct pa_stream;
 struct pa_threaded_mainloop;
@@ -34,6 +35,10 @@ public:
     // are read from the very bytes given, not from a copy, and those bytes
     // are kept alive for as long as the server may still ask for them.
     bool play(const QByteArray& wave);
+    // Begins connecting to the sound server on the player's own thread and
+    // returns at once, so that the first sound need not wait for the
+    // server's answer; play() waits for what is left of it.
+    void connectAhead();
 
 signals:
     // Every request, whether or not its sound started.
@@ -43,6 +48,9 @@ private:
     bool start(const QByteArray& wave);
     void stop();
     static void onDrained(pa_stream* stream, int success, void* output);
+    static void onConnectAhead(pa_mainloop_api* api, void* output);
+    bool startLoop();
+    bool beginConnect();
     bool connectServer();
     void disconnectServer();
     template <typename Done>

@@ -45,21 +45,32 @@ AgendaPanel::AgendaPanel(QWidget* parent)
     setObjectName(QStringLiteral("SSPanelAgenda"));
     Forms::setBackColor(this, 0x00E0E0E0);
 
-    // Back to front: the background picture, the labels and the site
-    // picture, then the windowed controls.
+    // Data1 opens the file as the main window loads; the controls that show
+    // its card are made when the panel is first shown.
+    buildData1();
+    connect(Data1, &DataControl::Reposition, this, &AgendaPanel::Data1_Reposition);
+    hide();
+}
+
+// Back to front: the background picture, the labels and the site picture,
+// then the windowed controls, with Data1 in its place among them.
+void AgendaPanel::buildControls()
+{
+    if (ImageFundoAgenda)
+        return;
     buildBackground();
     buildBoxes();
     buildCommandBar();
-    buildData1();
+    bindBoxes();
     buildSearchStrip();
     buildRatingStrip();
     SSPanelListaImagens = new ListaImagens(WebScreen, this);
     Forms::place(SSPanelListaImagens, 3210, 1020, 2355, 2175);
     SSPanelListaImagens->hide();
+    Data1->stackUnder(TextEndWeb);
 
     setTabOrder();
     connectHandlers();
-    hide();
 }
 
 AgendaPanel::~AgendaPanel() = default;
@@ -145,7 +156,10 @@ void AgendaPanel::buildData1()
     Data1->setForeColor(0x00FFFFFF);
     Data1->setFlat(true);
     Data1->setFont(Forms::font(QStringLiteral("Arial Narrow"), 8.25));
+}
 
+void AgendaPanel::bindBoxes()
+{
     TextEndWeb = Form::make<TextBox>(this, "TextEndWeb", 3975, 660, 4005, 285);
     TextEmailResp = Form::make<TextBox>(this, "TextEmailResp", 3975, 1035, 4005, 285);
     TextComentaLink = Form::make<TextArea>(this, "TextComentaLink", 6120, 1695, 1830, 1275);
@@ -226,7 +240,6 @@ void AgendaPanel::setTabOrder()
 void AgendaPanel::connectHandlers()
 {
     connect(BotFecha, &PictureButton::Click, this, &AgendaPanel::BotFecha_Click);
-    connect(Data1, &DataControl::Reposition, this, &AgendaPanel::Data1_Reposition);
     connect(BotNovo, &PictureButton::Click, this, &AgendaPanel::BotNovo_Click);
     connect(BotConfirme, &PictureButton::Click, this, &AgendaPanel::BotConfirme_Click);
     connect(BotPesquisa, &PictureButton::Click, this, &AgendaPanel::BotPesquisa_Click);
@@ -273,6 +286,7 @@ void AgendaPanel::BotAgenda_Click()
 {
     if (!goesOnAfterCue(SomBotao, this))
         return;
+    buildControls();
     show();
     Data1->reopenIfBusy();
 }

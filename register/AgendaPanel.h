@@ -54,16 +54,18 @@ private:
     void WebScreen_Click();
     void Explica(const QString& texto);
 
+    void buildControls();
     void buildBackground();
     void buildBoxes();
     void buildCommandBar();
     void buildRatingStrip();
     void buildSearchStrip();
     void buildData1();
+    void bindBoxes();
     void setTabOrder();
     void connectHandlers();
 
-    Image* ImageFundoAgenda;
+    Image* ImageFundoAgenda = nullptr;
     Label* LabelEndWeb;
     Label* LabelEmailResp;
     Label* LabelAssunto;

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "Image.h"
 #include "Label.h"
+#include "MarqueeLabel.h"
 #include "PictureBox.h"
 
 #include <QTimer>
@@ -120,7 +121,7 @@ void Showcase::buildExitPictures()
 
 void Showcase::buildLines()
 {
-    LabelWWW = Form::make<Label>(m_skin, "LabelWWW", 1080, 3600, 6615, 255);
+    LabelWWW = Form::make<MarqueeLabel>(m_skin, "LabelWWW", 1080, 3600, 6615, 255);
     LabelWWW->setText(QStringLiteral("Sites Seleccionados "));
     LabelWWW->setOpaque(0x00000000);
     Forms::setForeColor(LabelWWW, 0x00FFFFC0);

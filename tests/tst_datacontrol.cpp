@@ -87,6 +87,8 @@ class TestDataControl : public QObject
 
 private slots:
     void opensOnFirstCard();
+    void boundWhileOpen_data();
+    void boundWhileOpen();
     void arrows_data();
     void arrows();
     void nothingTypedWithoutCardIsStored();
@@ -126,6 +128,47 @@ void TestDataControl::opensOnFirstCard()
     QVERIFY(boxes.texts().isEmpty());
     for (const char* arrow : {"firstButton", "previousButton", "nextButton", "lastButton"})
         QVERIFY(form.arrow(arrow)->isEnabled());
+}
+
+// A control bound to an open view (a panel made on first need) shows the
+// card the view is on, without a Reposition, and writes back like the rest.
+void TestDataControl::boundWhileOpen_data()
+{
+    QTest::addColumn<QStringList>("arrows");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("first card") << QStringList{} << "www.alfa.pt";
+    QTest::newRow("second card") << QStringList{"nextButton"} << "www.beta.pt";
+    QTest::newRow("after the last") << QStringList{"nextButton", "nextButton"} << "";
+}
+
+void TestDataControl::boundWhileOpen()
+{
+    QFETCH(QStringList, arrows);
+    QFETCH(QString, shown);
+
+    const QString path = makeIn({QStringLiteral("alfa"), QStringLiteral("beta")});
+    QWidget window;
+    auto* data = new DataControl(&window);
+    data->setDatabaseName(QStringLiteral("Agenda.mdb"));
+    data->setRecordSource(QStringLiteral("Fichas"));
+    data->setEOFAction(1);
+    QVERIFY(data->open());
+    for (const QString& arrow : arrows)
+        data->findChild<QToolButton*>(arrow)->click();
+
+    QSignalSpy repositions(data, &DataControl::Reposition);
+    auto* web = new TextBox(&window);
+    data->bind(web, QStringLiteral("EndWeb"));
+    QCOMPARE(web->text(), shown);
+    QCOMPARE(repositions.size(), 0);
+    if (shown.isEmpty())
+        return;
+    web->setText(QStringLiteral("www.outro.pt"));
+    QVERIFY(data->UpdateRecord());
+    QCOMPARE(AgendaFixture::column(path, QStringLiteral("SELECT EndWeb FROM Fichas WHERE EndWeb = 'www.outro.pt'"))
+                 .size(),
+             1);
 }
 
 void TestDataControl::arrows_data()

@@ -193,6 +193,7 @@ void TestRegister::cues_data()
     QTest::addColumn<QList<int>>("cues");
 
     QTest::newRow("main window loads") << "load" << QList<int>{11};
+    QTest::newRow("first BotAgenda") << "load|BotAgenda" << QList<int>{11, 10};
     QTest::newRow("BotAgenda") << "BotFecha|BotAgenda" << QList<int>{10, 10};
     QTest::newRow("BotFecha") << "BotFecha" << QList<int>{10};
     QTest::newRow("next arrow") << "next" << QList<int>{11};
@@ -209,12 +210,12 @@ void TestRegister::cues()
     QFETCH(QList<int>, cues);
 
     const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
-    const bool load = steps == QLatin1String("load");
+    // "load": from the start, before the panel was ever shown.
+    const bool load = steps.startsWith(QLatin1String("load"));
     AgendaWindow agenda(path, !load);
-    if (!load) {
+    if (!load)
         agenda.cues.list.clear();
-        agenda.perform(steps);
-    }
+    agenda.perform(load ? steps.mid(4) : steps);
     QCOMPARE(agenda.cues.list, cues);
 }
 

@@ -1,4 +1,5 @@
 #include "AgendaFixture.h"
+#include "Forms.h"
 #include "Image.h"
 #include "Label.h"
 #include "PictureBox.h"
@@ -47,6 +48,10 @@ private slots:
     void marqueeLimitReadBackExactly();
     void marqueeIgnoresUnexpectedState();
     void lastWriterOfSloganWins();
+    void sloganDrawnAsALabel_data();
+    void sloganDrawnAsALabel();
+    void labelsDrawnRowByRowAsWhole_data();
+    void labelsDrawnRowByRowAsWhole();
 };
 
 void TestShowcase::loadStartsTheShowcase()
@@ -205,6 +210,80 @@ void TestShowcase::lastWriterOfSloganWins()
 void TestShowcase::initTestCase()
 {
     QVERIFY(QDir::setCurrent(QFileInfo(AgendaFixture::make({"Alfa", "Beta"})).path()));
+}
+
+void TestShowcase::sloganDrawnAsALabel_data()
+{
+    // Steps on the slogan, each followed by a drawing of it: "text" (the
+    // rotation writes a new slogan), "cut" (moved to the right limit, where
+    // the skin's border cuts it off), "whole" (moved back inside), "font".
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("as at start") << QStringList{};
+    QTest::newRow("a new slogan") << QStringList{"text"};
+    QTest::newRow("a new slogan while cut off, then whole") << QStringList{"cut", "text", "whole"};
+    QTest::newRow("another font") << QStringList{"font"};
+}
+
+// The slogan keeps what it drew; what it shows must be what a plain label
+// with its text, font, colours and size shows.
+void TestShowcase::sloganDrawnAsALabel()
+{
+    QFETCH(QStringList, steps);
+    Home home;
+    home.show->setRotationStep(2);
+    home.www->grab();
+    for (const QString& step : steps) {
+        if (step == QLatin1String("text"))
+            home.show->AnimaObras();
+        else if (step == QLatin1String("cut"))
+            home.skin->move(home.www, 13.32f);
+        else if (step == QLatin1String("whole"))
+            home.skin->move(home.www, 1.0f);
+        else if (step == QLatin1String("font"))
+            home.www->setFont(Forms::font(QStringLiteral("Arial"), 12));
+        home.www->grab();
+    }
+    QVERIFY(home.www->mask().isEmpty());
+
+    Label plain;
+    plain.setText(home.www->text());
+    plain.setFont(home.www->font());
+    plain.setPalette(home.www->palette());
+    plain.setAutoFillBackground(true);
+    plain.setAlignment(home.www->alignment());
+    plain.resize(home.www->size());
+    QCOMPARE(home.www->grab().toImage(), plain.grab().toImage());
+}
+
+void TestShowcase::labelsDrawnRowByRowAsWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"LabelComentario", "LabelHora", "LabelData", "LabelEmail", "LabelOrbaVelisto",
+                             "LabelTessamir", "LabelNomeArt", "LabelSaida", "LabelWWW"})
+        QTest::newRow(name) << QString(name);
+}
+
+// A label leaves alone a repaint that misses its glyphs (the slogan moving
+// over the edge of the line under it): drawn one row of pixels at a time it
+// must show what it shows drawn whole.
+void TestShowcase::labelsDrawnRowByRowAsWhole()
+{
+    QFETCH(QString, name);
+    Home home;
+    home.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home.main));
+    QTRY_VERIFY(!home.main.findChild<Label*>("LabelHora")->text().isEmpty());
+    auto* label = home.main.findChild<Label*>(name);
+    QVERIFY(label);
+
+    QImage whole(label->size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::darkCyan);
+    QImage rows = whole;
+    label->render(&whole);
+    for (int y = 0; y < label->height(); ++y)
+        label->render(&rows, QPoint(0, y), QRegion(0, y, label->width(), 1));
+    QCOMPARE(rows, whole);
 }
 
 SITOTECA_TEST_MAIN(TestShowcase)

@@ -174,6 +174,7 @@ private slots:
     void soundReachesTheSink_data();
     void soundReachesTheSink();
     void everyCueOfABurstIsHeard();
+    void silentWithoutDevice_data();
     void silentWithoutDevice();
 };
 
@@ -357,13 +358,18 @@ void tst_Sound::soundReachesTheSink_data()
     QTest::addColumn<QList<int>>("cues");
     QTest::addColumn<double>("shortest");
     QTest::addColumn<double>("longest");
+    QTest::addColumn<bool>("ahead"); // the connection begun before the first cue, as at start
 
     // Alone, cue 10 sounds about 0.22 s above silence and cue 11 about 0.56 s.
-    QTest::newRow("cue 10") << QList<int>{0} << QList<int>{SomBotao} << 0.17 << 0.30;
+    QTest::newRow("cue 10") << QList<int>{0} << QList<int>{SomBotao} << 0.17 << 0.30 << false;
     QTest::newRow("cue 11 cut off by cue 10 after 0.15 s")
-        << QList<int>{0, 150} << QList<int>{SomNavegacao, SomBotao} << 0.25 << 0.48;
+        << QList<int>{0, 150} << QList<int>{SomNavegacao, SomBotao} << 0.25 << 0.48 << false;
     QTest::newRow("cue 11 started again after 0.25 s")
-        << QList<int>{0, 250} << QList<int>{SomNavegacao, SomNavegacao} << 0.70 << 0.95;
+        << QList<int>{0, 250} << QList<int>{SomNavegacao, SomNavegacao} << 0.70 << 0.95 << false;
+    QTest::newRow("cue 11 while the connection begun ahead is under way")
+        << QList<int>{0} << QList<int>{SomNavegacao} << 0.45 << 0.70 << true;
+    QTest::newRow("cue 10 once the connection begun ahead is made")
+        << QList<int>{300} << QList<int>{SomBotao} << 0.17 << 0.30 << true;
 }
 
 void tst_Sound::soundReachesTheSink()
@@ -372,6 +378,7 @@ void tst_Sound::soundReachesTheSink()
     QFETCH(QList<int>, cues);
     QFETCH(double, shortest);
     QFETCH(double, longest);
+    QFETCH(bool, ahead);
 
     if (!inChild()) {
         const ChildRun child = runInOwnServer();
@@ -389,6 +396,8 @@ void tst_Sound::soundReachesTheSink()
         QSKIP("parec could not record the null sink");
 
     QSignalSpy spy(&SoundOutput::instance(), &SoundOutput::played);
+    if (ahead)
+        SoundOutput::instance().connectAhead();
     for (qsizetype i = 0; i < cues.size(); ++i) {
         QTest::qWait(delays.at(i));
         TocaSom(qint16(cues.at(i)));
@@ -396,6 +405,7 @@ void tst_Sound::soundReachesTheSink()
     QTest::qWait(1200);
     const QList<qint16> recorded = recorder.stop();
 
+    QCOMPARE(spy.size(), cues.size());
     for (const QList<QVariant>& request : std::as_const(spy))
         QVERIFY(request.at(1).toBool());
     QVERIFY2(peak(recorded) > 4000, "the sink heard only silence");
@@ -555,17 +565,27 @@ void tst_Sound::everyCueOfABurstIsHeard()
     QVERIFY2(delay >= 0 && delay < 0.5, qPrintable(QStringLiteral("cues sounded %1 s late").arg(delay)));
 }
 
-// In a child whose sound server cannot be reached: in this process Qt has
-// already found the one there is.
+void tst_Sound::silentWithoutDevice_data()
+{
+    QTest::addColumn<bool>("ahead"); // a connection begun before the first cue
+
+    QTest::newRow("connected on the first cue") << false;
+    QTest::newRow("connection begun ahead") << true;
+}
+
+// In a child whose sound server cannot be reached: in this process the
+// player has already found the one there is.
 void tst_Sound::silentWithoutDevice()
 {
+    QFETCH(bool, ahead);
     if (!inChild()) {
         const QString folder = TestSupport::freshFolder();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("PULSE_SERVER"), "unix:" + folder + "/no-server");
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
         const ChildRun child = runChild(QCoreApplication::applicationFilePath(),
-                                        {QStringLiteral("silentWithoutDevice")}, environment);
+                                        {QStringLiteral("silentWithoutDevice:") + QTest::currentDataTag()},
+                                        environment);
         QVERIFY2(child.passed, child.report.constData());
         QVERIFY2(child.errors.isEmpty(), child.errors.constData());
         return;
@@ -575,6 +595,8 @@ void tst_Sound::silentWithoutDevice()
     QSignalSpy spy(&SoundOutput::instance(), &SoundOutput::played);
     QElapsedTimer clock;
     clock.start();
+    if (ahead)
+        SoundOutput::instance().connectAhead();
     TocaSom(SomBotao);
     TocaSom(SomNavegacao);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));

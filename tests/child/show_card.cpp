@@ -1,12 +1,14 @@
 // Opens the main window on the "Agenda.mdb" of the folder named on the
-// command line, as a new run of the program does, and prints the size of
-// the picture that WebScreen shows for the first card.
+// command line, as a new run of the program does, opens the agenda panel
+// with a click on BotAgenda and prints the size of the picture that
+// WebScreen shows for the first card.
 
 #include "Image.h"
 #include "Sitoteca.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
         Sitoteca window;
         window.show();
         QCoreApplication::processEvents();
+        if (auto* button = window.findChild<QWidget*>(QStringLiteral("BotAgenda")))
+            QTest::mouseClick(button, Qt::LeftButton);
         if (const auto* image = window.findChild<Image*>(QStringLiteral("WebScreen"))) {
             const QSize size = image->picture().size();
             std::printf("%dx%d\n", size.width(), size.height());
