@@ -100,6 +100,13 @@ struct Raw {
         statements.push_back(statement);
         return statement;
     }
+    // Runs a statement that writes; an error ends the benchmark's run.
+    void write(benchmark::State& state, sqlite3_stmt* statement)
+    {
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_reset(statement);
+    }
     sqlite3* db = nullptr;
     std::vector<sqlite3_stmt*> statements;
 };
@@ -318,9 +325,7 @@ void BM_AddNewUpdateRefreshMoveLast_raw(benchmark::State& state)
         const QByteArray key = TextKey::make(QString::fromUtf8(name)).toUtf8();
         sqlite3_bind_text(insert, 1, name.constData(), int(name.size()), SQLITE_STATIC);
         sqlite3_bind_text(insert, 2, key.constData(), int(key.size()), SQLITE_STATIC);
-        if (sqlite3_step(insert) != SQLITE_DONE)
-            state.SkipWithError(sqlite3_errmsg(raw.db));
-        sqlite3_reset(insert);
+        raw.write(state, insert);
         readRowids(read, &rowids);
         sqlite3_bind_int64(fetch, 1, rowids.back());
         readRows(fetch);
@@ -348,9 +353,7 @@ void BM_DeleteMoveLast_raw(benchmark::State& state)
     sqlite3_reset(last);
     for (auto _ : state) {
         sqlite3_bind_int64(remove, 1, rowid--);
-        if (sqlite3_step(remove) != SQLITE_DONE)
-            state.SkipWithError(sqlite3_errmsg(raw.db));
-        sqlite3_reset(remove);
+        raw.write(state, remove);
         sqlite3_bind_int64(fetch, 1, rowid);
         readRows(fetch);
     }

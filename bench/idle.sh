@@ -12,35 +12,14 @@ set -u
 
 seconds=${1:-60}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb.sh"
+source "$here/common.sh"
 build=$(cd "${2:-$here/../build}" && pwd) || exit 2
 if [ ! -x "$build/dist/sitoteca" ]; then
     echo "$0: $build/dist/sitoteca is missing; build the project first" >&2
     exit 2
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sitoteca-idle.XXXXXX") || exit 2
-xvfb=
-program=
-stop() {
-    if [ -n "$1" ]; then
-        kill "$1" 2>/dev/null
-        wait "$1" 2>/dev/null
-    fi
-}
-cleanup() {
-    stop "$program"
-    program=
-    stop "$xvfb"
-    xvfb=
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-cp -a "$build/dist" "$work/dist"
-start_xvfb "$work"
+begin_bench idle
 
 (cd "$work/dist" && exec ./sitoteca) >"$work/sitoteca.log" 2>&1 &
 program=$!

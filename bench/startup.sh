@@ -15,7 +15,7 @@ set -u
 
 runs=${1:-12}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb.sh"
+source "$here/common.sh"
 build=$(cd "${2:-$here/../build}" && pwd) || exit 2
 watch=$build/bench/startwatch
 bare=$build/bench/barewindow
@@ -26,23 +26,7 @@ for file in "$watch" "$bare" "$build/dist/sitoteca"; do
     fi
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sitoteca-startup.XXXXXX") || exit 2
-xvfb=
-cleanup() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-        xvfb=
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-cp -a "$build/dist" "$work/dist"
-
-start_xvfb "$work"
+begin_bench startup
 
 # One timed start: prints "map_ms cpu_ms hwm_kib" or fails.
 measure() {

@@ -1,5 +1,26 @@
 # Shared by the benchmark scripts; sourced, never run by itself.
 #
+# begin_bench NAME: a fresh folder in work holding a copy of build/dist,
+# and a private Xvfb. On every way out the program in program and the
+# Xvfb are stopped by their pids and the folder goes.
+begin_bench() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/sitoteca-$1.XXXXXX") || exit 2
+    xvfb=
+    program=
+    trap 'stop_pid "$program"; stop_pid "$xvfb"; rm -rf "$work"' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    cp -a "$build/dist" "$work/dist"
+    start_xvfb "$work"
+}
+
+stop_pid() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
+#
 # start_xvfb WORK: a private Xvfb on a display it picks itself, its pid in
 # xvfb and its log in WORK/xvfb.log; exports DISPLAY and the xcb platform.
 # The caller stops it by that pid.
