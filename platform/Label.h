@@ -8,6 +8,7 @@
 class Label : public QLabel
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText USER true)
 
 public:
     explicit Label(QWidget* parent = nullptr);
