@@ -9,7 +9,6 @@ class Image : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QPixmap picture READ picture WRITE setPicture USER true)
-    // What a bound image shows for a stored picture it cannot decode.
     Q_PROPERTY(QPixmap placeholder READ placeholder WRITE setPlaceholder)
 
 public:
@@ -24,12 +23,14 @@ public:
     void setBuiltInPicture(const char* name);
     // Another image's picture shows here too.
     void takePicture(const Image* other) { setPicture(other->picture()); }
-    QPixmap placeholder() const { return m_placeholder; }
-    void setPlaceholder(const QPixmap& picture) { m_placeholder = picture; }
 
     void setStretch(bool stretch);
     void setBorder(bool single);
     void setPointer(const QPixmap& icon, int hotX = 0, int hotY = 0);
+
+    // What a data control shows here for a stored picture it cannot decode.
+    QPixmap placeholder() const { return m_placeholder; }
+    void setPlaceholder(const QPixmap& picture) { m_placeholder = picture; }
 
 signals:
     void Click();
