@@ -7,6 +7,7 @@
 class CheckBox : public QCheckBox
 {
     Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue USER true)
 
 public:
     explicit CheckBox(QWidget* parent = nullptr);

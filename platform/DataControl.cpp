@@ -1,15 +1,9 @@
 #include "DataControl.h"
 
-#include "CheckBox.h"
 #include "Database.h"
 #include "Forms.h"
-#include "Image.h"
-#include "Label.h"
 #include "MsgBox.h"
 #include "Picture.h"
-#include "TableView.h"
-#include "TextArea.h"
-#include "TextBox.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -83,10 +78,10 @@ DataControl::DataControl(QWidget* parent)
     layout->addWidget(m_next);
     layout->addWidget(m_last);
 
-    connect(m_first, &QToolButton::clicked, this, &DataControl::firstClicked);
-    connect(m_previous, &QToolButton::clicked, this, &DataControl::previousClicked);
-    connect(m_next, &QToolButton::clicked, this, &DataControl::nextClicked);
-    connect(m_last, &QToolButton::clicked, this, &DataControl::lastClicked);
+    connect(m_first, &QToolButton::clicked, this, [this] { arrowMove(&TableView::MoveFirst); });
+    connect(m_previous, &QToolButton::clicked, this, [this] { arrowMove(&TableView::MovePrevious); });
+    connect(m_next, &QToolButton::clicked, this, [this] { arrowMove(&TableView::MoveNext); });
+    connect(m_last, &QToolButton::clicked, this, [this] { arrowMove(&TableView::MoveLast); });
     connect(m_view, &TableView::aboutToLeave, this, &DataControl::collectChanges);
     connect(m_view, &TableView::leaveRefused, this, &DataControl::leaveRefused);
     connect(m_view, &TableView::positionChanged, this, &DataControl::positionChanged);
@@ -141,16 +136,17 @@ void DataControl::setFlat(bool flat)
         arrow->setAutoRaise(flat);
 }
 
-void DataControl::bind(QWidget* control, const QString& field)
+bool DataControl::bind(QWidget* control, const QString& field)
 {
-    Binding binding;
-    binding.control = control;
-    binding.field = field;
-    m_bindings.append(binding);
+    const QMetaProperty value = control ? control->metaObject()->userProperty() : QMetaProperty();
+    if (!value.isValid() || !value.isWritable())
+        return false;
+    m_bindings.append({control, value, field, QVariant()});
     // Bound while open, the control shows the current record at once; the
     // view did not move, so no Reposition.
     if (isOpen())
         show(m_bindings.last(), m_view->hasCurrent() || m_view->isAdding() ? m_view->field(field) : QVariant());
+    return true;
 }
 
 void DataControl::requireIndex(const QString& name)
@@ -234,7 +230,7 @@ bool DataControl::storeAtClose(bool ask)
     }
     if (!m_view->isAdding())
         m_view->CancelUpdate();
-    if (m_view->lastErrorCode() == TableView::ChangedMeanwhile)
+    if (m_view->lastErrorKind() == TableView::Error::ChangedMeanwhile)
         showStored();
     return MsgBox(QStringLiteral("Esta ficha não foi gravada: %1.\n\n"
                                  "Fechar na mesma, perdendo o que escreveu nela? "
@@ -256,7 +252,7 @@ bool DataControl::Refresh()
     if (m_view->hasCurrent()) {
         collectChanges();
         if (!m_view->Update()) {
-            leaveRefused();
+            leaveRefused(m_view->lastErrorKind());
             return false;
         }
     }
@@ -277,7 +273,7 @@ bool DataControl::UpdateRecord()
     if (!m_view->Update()) {
         if (!adding)
             m_view->CancelUpdate(); // the edits stay in the controls
-        if (m_view->lastErrorCode() == TableView::ChangedMeanwhile)
+        if (m_view->lastErrorKind() == TableView::Error::ChangedMeanwhile)
             showStored();
         // Unspoken while the caller goes on by code; the next event of the
         // user's hears of it again.
@@ -287,8 +283,10 @@ bool DataControl::UpdateRecord()
     }
     m_refusalTrapped = false;
     if (!adding) {
-        for (Binding& binding : m_bindings)
-            remember(binding);
+        for (Binding& binding : m_bindings) {
+            if (binding.control)
+                binding.shown = binding.value.read(binding.control);
+        }
     }
     return true;
 }
@@ -325,47 +323,30 @@ bool DataControl::arrowReady()
     return false;
 }
 
-void DataControl::firstClicked()
+// The previous (next) arrow does nothing at BOF (EOF), nor at the first
+// (last) record when it stops there.
+bool DataControl::arrowStops(bool (TableView::*move)()) const
 {
-    if (!arrowReady())
-        return;
-    arrowMove(&TableView::MoveFirst);
+    if (move == &TableView::MovePrevious)
+        return m_view->isBOF() || (m_bofAction == 0 && m_view->isFirst());
+    if (move == &TableView::MoveNext)
+        return m_view->isEOF() || (m_eofAction == 0 && m_view->isLast());
+    return false;
 }
 
-void DataControl::previousClicked()
-{
-    if (!arrowReady())
-        return;
-    if (m_view->isBOF() || (m_bofAction == 0 && m_view->isFirst()))
-        return;
-    arrowMove(&TableView::MovePrevious);
-}
-
-void DataControl::nextClicked()
-{
-    if (!arrowReady())
-        return;
-    if (m_view->isEOF() || (m_eofAction == 0 && m_view->isLast()))
-        return;
-    arrowMove(&TableView::MoveNext);
-}
-
-void DataControl::lastClicked()
-{
-    if (!arrowReady())
-        return;
-    arrowMove(&TableView::MoveLast);
-}
-
-// A refused write-back has been reported already; anything else that stops
-// a move (a read error, a file held by another program) is reported here.
+// The user's own arrow hears of a refused write-back even when the caller
+// of a failed UpdateRecord has it already; it has been reported when the
+// move fails with LeaveRefused. Anything else that stops a move (a read
+// error, a file held by another program) is reported here.
 void DataControl::arrowMove(bool (TableView::*move)())
 {
-    m_refusalShown = false;
-    m_arrowMove = true;
+    if (!arrowReady() || arrowStops(move))
+        return;
+    const bool trapped = std::exchange(m_refusalTrapped, false);
     const bool moved = (m_view->*move)();
-    m_arrowMove = false;
-    if (moved || m_refusalShown)
+    if (!moved)
+        m_refusalTrapped = trapped;
+    if (moved || m_view->lastErrorKind() == TableView::Error::LeaveRefused)
         return;
     MsgBox(QStringLiteral("Não foi possível mudar de ficha em «%1»: %2.").arg(m_databaseName, m_view->lastError()),
            MsgBoxStyle::Exclamation, Forms::AppTitle);
@@ -398,9 +379,9 @@ void DataControl::collectChanges()
     }
 }
 
-void DataControl::leaveRefused()
+void DataControl::leaveRefused(TableView::Error cause)
 {
-    const bool changedMeanwhile = m_view->lastErrorCode() == TableView::ChangedMeanwhile;
+    const bool changedMeanwhile = cause == TableView::Error::ChangedMeanwhile;
     QString prompt = m_view->isAdding()
         ? QStringLiteral("A nova ficha não foi gravada: %1.\n\nA ficha continua no ecrã, com o que escreveu nela.")
         : QStringLiteral("As alterações desta ficha não foram gravadas: %1.\n\n"
@@ -416,9 +397,8 @@ void DataControl::leaveRefused()
         showStored();
     // The caller of a failed UpdateRecord has the refusal already and moves
     // on by code; only the user's own arrows hear of it again.
-    if (m_refusalTrapped && !m_arrowMove)
+    if (m_refusalTrapped)
         return;
-    m_refusalShown = true;
     MsgBox(prompt.arg(reason), MsgBoxStyle::Exclamation, NotStoredTitle);
 }
 
@@ -523,84 +503,53 @@ QString DataControl::checkSchema()
     return m_db->lastCode() ? m_db->lastError() : QString();
 }
 
+// A stored value in the form of the control's property: a blob is no
+// text; a stored picture that cannot be decoded shows the control's
+// placeholder, and the record keeps its bytes unless a new picture is set.
 void DataControl::show(Binding& binding, const QVariant& value)
 {
     QWidget* control = binding.control;
-    const bool text = value.isValid() && value.typeId() != QMetaType::QByteArray;
-    if (auto* box = qobject_cast<TextBox*>(control))
-        box->setText(text ? value.toString() : QString());
-    else if (auto* area = qobject_cast<TextArea*>(control))
-        area->setText(text ? value.toString() : QString());
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(text ? value.toString() : QString());
-    else if (auto* check = qobject_cast<CheckBox*>(control))
-        check->setValue(value.toLongLong() != 0 ? 1 : 0);
-    else if (auto* image = qobject_cast<Image*>(control)) {
-        // A stored picture that cannot be decoded shows the image's
-        // placeholder; the record keeps its bytes unless a new picture is set.
+    if (!control)
+        return;
+    const QMetaType type = binding.value.metaType();
+    QVariant shown = value;
+    if (type.id() == QMetaType::QPixmap) {
         QPixmap picture;
         const QByteArray bytes = value.toByteArray();
         if (value.typeId() == QMetaType::QByteArray && !bytes.isEmpty() && !DecodePicture(bytes, &picture))
-            picture = image->placeholder();
-        image->setPicture(picture);
+            picture = control->property("placeholder").value<QPixmap>();
+        shown = picture;
+    } else if (value.typeId() == QMetaType::QByteArray && type.id() == QMetaType::QString) {
+        shown = QString();
+    } else {
+        shown.convert(type); // a value that does not convert shows as empty
     }
-    remember(binding);
+    binding.value.write(control, shown);
+    binding.shown = binding.value.read(control);
 }
 
-// What the control shows once set, so a value the control itself rewrote
-// (line ends in a text box) counts as unchanged until the user edits.
-void DataControl::remember(Binding& binding) const
-{
-    QWidget* control = binding.control;
-    if (auto* box = qobject_cast<TextBox*>(control))
-        binding.shownText = box->text();
-    else if (auto* area = qobject_cast<TextArea*>(control))
-        binding.shownText = area->text();
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        binding.shownText = label->text();
-    else if (auto* check = qobject_cast<CheckBox*>(control))
-        binding.shownValue = check->value();
-    else if (auto* image = qobject_cast<Image*>(control))
-        binding.shownGeneration = image->pictureGeneration();
-}
-
+// A picture is compared by its identity: comparing its pixels at every
+// move would cost more than storing it.
 bool DataControl::changed(const Binding& binding) const
 {
-    QWidget* control = binding.control;
-    if (auto* box = qobject_cast<TextBox*>(control))
-        return box->text() != binding.shownText;
-    if (auto* area = qobject_cast<TextArea*>(control))
-        return area->text() != binding.shownText;
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text() != binding.shownText;
-    if (auto* check = qobject_cast<CheckBox*>(control))
-        return check->value() != binding.shownValue;
-    if (auto* image = qobject_cast<Image*>(control))
-        return image->pictureGeneration() != binding.shownGeneration;
-    return false;
+    const QVariant now = binding.value.read(binding.control);
+    if (now.typeId() == QMetaType::QPixmap && binding.shown.typeId() == QMetaType::QPixmap)
+        return now.value<QPixmap>().cacheKey() != binding.shown.value<QPixmap>().cacheKey();
+    return now != binding.shown;
 }
 
-// Pictures are stored as PNG; a check box as 0 or 1.
+// Pictures are stored as PNG.
 QVariant DataControl::valueOf(const Binding& binding) const
 {
-    QWidget* control = binding.control;
-    if (auto* box = qobject_cast<TextBox*>(control))
-        return box->text();
-    if (auto* area = qobject_cast<TextArea*>(control))
-        return area->text();
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* check = qobject_cast<CheckBox*>(control))
-        return check->value();
-    if (auto* image = qobject_cast<Image*>(control)) {
-        const QPixmap picture = image->picture();
-        if (picture.isNull())
-            return QVariant(QMetaType::fromType<QByteArray>());
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        return bytes;
-    }
-    return {};
+    const QVariant value = binding.value.read(binding.control);
+    if (value.typeId() != QMetaType::QPixmap)
+        return value;
+    const QPixmap picture = value.value<QPixmap>();
+    if (picture.isNull())
+        return QVariant(QMetaType::fromType<QByteArray>());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
 }

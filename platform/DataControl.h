@@ -1,6 +1,9 @@
 #pragma once
 
+#include "TableView.h"
+
 #include <QList>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -8,12 +11,12 @@
 class Database;
 class QLabel;
 class QToolButton;
-class TableView;
 
 // The data control: a bar with arrows to the first, previous, next and last
 // record around its caption, over a table view of one table of a database
-// file. Bound text boxes, labels, check boxes and images show the current
-// record; their changes are written into it before the view leaves it.
+// file. Bound controls show the current record through their user property
+// (the one Qt marks USER, as QLineEdit's text); their changes are written
+// into it before the view leaves it.
 class DataControl : public QWidget
 {
     Q_OBJECT
@@ -39,9 +42,12 @@ public:
     void setForeColor(quint32 bgr);
     void setFlat(bool flat);
 
-    // A TextBox, TextArea, Label, CheckBox or Image showing a field; bound
-    // while the view is open, it shows the current record at once.
-    void bind(QWidget* control, const QString& field);
+    // A control showing a field through its user property: a TextBox,
+    // TextArea or Label (text), CheckBox (0 or 1), Image (a picture, stored
+    // as PNG), or any control with a user property of a type the field's
+    // value converts to. False for a control without one. Bound while the
+    // view is open, it shows the current record at once.
+    bool bind(QWidget* control, const QString& field);
     // An index the window relies on: its absence is reported at open().
     void requireIndex(const QString& name);
 
@@ -77,22 +83,21 @@ signals:
 private:
     struct Binding {
         QPointer<QWidget> control;
+        QMetaProperty value;
         QString field;
-        QString shownText;
-        int shownValue = 0;
-        quint64 shownGeneration = 0;
+        // What the control held once set, so a value the control itself
+        // rewrote (line ends in a text box) counts as unchanged until the
+        // user edits.
+        QVariant shown;
     };
 
     QToolButton* makeArrow(const QString& name, bool towardsStart, bool toEnd);
     bool arrowReady();
-    void firstClicked();
-    void previousClicked();
-    void nextClicked();
-    void lastClicked();
+    bool arrowStops(bool (TableView::*move)()) const;
     void arrowMove(bool (TableView::*move)());
     void positionChanged();
     void collectChanges();
-    void leaveRefused();
+    void leaveRefused(TableView::Error cause);
     void updateArrows();
     bool storeAtClose(bool ask);
     bool openFailed(const QString& reason, int code);
@@ -102,7 +107,6 @@ private:
     void reportEqualNames(const QList<QStringList>& collisions);
 
     void show(Binding& binding, const QVariant& value);
-    void remember(Binding& binding) const;
     bool changed(const Binding& binding) const;
     QVariant valueOf(const Binding& binding) const;
 
@@ -119,8 +123,8 @@ private:
     bool m_busyAtOpen = false;
     QString m_openFailure;
     bool m_settledForClose = false;
-    bool m_arrowMove = false;
-    bool m_refusalShown = false;
+    // A failed UpdateRecord has told its caller; a refused leave by code
+    // before the next event is not told again.
     bool m_refusalTrapped = false;
 
     QToolButton* m_first = nullptr;

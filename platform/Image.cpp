@@ -28,7 +28,6 @@ void Image::setPicture(const QPixmap& picture)
     m_picture = picture;
     m_builtIn = nullptr;
     m_scaled = QPixmap();
-    ++m_generation;
     update();
 }
 

@@ -9,6 +9,8 @@
 class Image : public MouseWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture USER true)
+    Q_PROPERTY(QPixmap placeholder READ placeholder WRITE setPlaceholder)
 
 public:
     explicit Image(QWidget* parent = nullptr);
@@ -22,17 +24,14 @@ public:
     void setBuiltInPicture(const char* name);
     // Another image's picture shows here too.
     void takePicture(const Image* other) { setPicture(other->picture()); }
-    // What a bound image shows for a stored picture it cannot decode.
-    QPixmap placeholder() const { return m_placeholder; }
-    void setPlaceholder(const QPixmap& picture) { m_placeholder = picture; }
 
     void setStretch(bool stretch);
     void setBorder(bool single);
     void setPointer(const QPixmap& icon, int hotX = 0, int hotY = 0);
 
-    // Counts every change of the picture, so a binding can tell whether the
-    // picture was set since it last looked.
-    quint64 pictureGeneration() const { return m_generation; }
+    // What a data control shows here for a stored picture it cannot decode.
+    QPixmap placeholder() const { return m_placeholder; }
+    void setPlaceholder(const QPixmap& picture) { m_placeholder = picture; }
 
 signals:
     void Click();
@@ -55,5 +54,4 @@ private:
     QPixmap m_scaled; // the stretched picture, drawn again at each repaint
     bool m_stretch = false;
     bool m_border = false;
-    quint64 m_generation = 0;
 };

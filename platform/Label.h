@@ -10,6 +10,7 @@
 class Label : public MouseLabel
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText USER true)
 
 public:
     explicit Label(QWidget* parent = nullptr);

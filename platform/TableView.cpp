@@ -4,11 +4,13 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <iterator>
-#include <numeric>
 #include <sqlite3.h>
 
 namespace {
+
+// SQLite has no code for a store refused because another program changed
+// a field being stored since it was read.
+constexpr int ChangedMeanwhileCode = SQLITE_ABORT | (100 << 8);
 
 QString noCurrentRecord()
 {
@@ -31,14 +33,6 @@ QString described(const QVariant& value)
     return QStringLiteral("«%1»").arg(shown(value));
 }
 
-// Inserting one record must not double the memory held for the order.
-template <typename T>
-void makeRoom(std::vector<T>& list)
-{
-    if (list.size() == list.capacity())
-        list.reserve(list.size() + list.size() / 16 + 16);
-}
-
 } // namespace
 
 TableView::TableView(QObject* parent)
@@ -51,6 +45,7 @@ TableView::~TableView() = default;
 bool TableView::open(Database* database, const QString& table)
 {
     close();
+    m_errorKind = Error::None;
     m_errorCode = 0;
     m_error.clear();
     if (!database || !database->isOpen())
@@ -58,11 +53,8 @@ bool TableView::open(Database* database, const QString& table)
     database->clearError();
     QString stored;
     if (!database->hasTable(table, &stored)) {
-        if (database->lastCode() != 0) {
-            m_errorCode = database->lastCode();
-            m_error = database->lastError();
-            return false;
-        }
+        if (database->lastCode() != 0)
+            return fail(database->lastCode(), database->lastError());
         return fail(SQLITE_NOTFOUND, QStringLiteral("falta a tabela «%1»").arg(table));
     }
     m_db = database;
@@ -88,7 +80,7 @@ bool TableView::open(Database* database, const QString& table)
         close();
         return fail(code, text);
     }
-    m_order.swap(order);
+    m_order.assign(std::move(order), false);
     return moveTo(m_order.empty() ? -1 : 0);
 }
 
@@ -105,8 +97,7 @@ void TableView::close()
     m_seekByKey = false;
     m_index.clear();
     m_keyColumns.clear();
-    m_order = {};
-    m_byRowid = {};
+    m_order.clear();
     m_position = -1;
     m_deleted = false;
     m_values.clear();
@@ -127,7 +118,7 @@ bool TableView::MoveLast()
 {
     if (!ready() || !leave())
         return false;
-    return moveTo(static_cast<qint64>(m_order.size()) - 1);
+    return moveTo(m_order.size() - 1);
 }
 
 bool TableView::MoveNext()
@@ -161,7 +152,7 @@ bool TableView::isBOF() const
 bool TableView::isEOF() const
 {
     return !m_db || m_order.empty()
-        || (m_position >= static_cast<qint64>(m_order.size()) && !m_deleted);
+        || (m_position >= m_order.size() && !m_deleted);
 }
 
 bool TableView::isFirst() const
@@ -171,23 +162,22 @@ bool TableView::isFirst() const
 
 bool TableView::isLast() const
 {
-    return m_db && !m_deleted && !m_order.empty() && m_position == static_cast<qint64>(m_order.size()) - 1;
+    return m_db && !m_deleted && !m_order.empty() && m_position == m_order.size() - 1;
 }
 
 bool TableView::hasCurrent() const
 {
-    return m_db && !m_adding && !m_deleted && m_position >= 0
-        && m_position < static_cast<qint64>(m_order.size());
+    return m_db && !m_adding && !m_deleted && m_order.contains(m_position);
 }
 
 qint32 TableView::RecordCount() const
 {
-    return static_cast<qint32>(std::min<size_t>(m_order.size(), INT32_MAX));
+    return static_cast<qint32>(std::min<qint64>(m_order.size(), INT32_MAX));
 }
 
 float TableView::PercentPosition() const
 {
-    const auto count = static_cast<qint64>(m_order.size());
+    const qint64 count = m_order.size();
     if (count == 0)
         return 0.0f;
     const qint64 before = std::clamp<qint64>(m_position, 0, count);
@@ -258,23 +248,20 @@ bool TableView::setIndex(const QString& name)
         || !loadOrder(readOrder, &order))
         return failFromDatabase();
 
-    const bool inRange = m_position >= 0 && m_position < static_cast<qint64>(m_order.size());
-    const qint64 rowid = inRange && !m_deleted ? m_order[m_position] : 0;
+    const qint64 rowid = m_order.contains(m_position) && !m_deleted ? m_order.at(m_position) : 0;
     const bool atEOF = isEOF() && !m_order.empty();
-    m_order.swap(order);
-    order = {};
     m_index = name;
     m_keyColumns = keyColumns;
     m_orderBy = orderBy;
     m_seekByKey = byKey;
     m_seek = std::move(seek);
     m_before = std::move(before);
-    buildRowidMap();
+    m_order.assign(std::move(order), true);
     m_deleted = false;
     if (rowid != 0)
-        m_position = positionOf(rowid);
+        m_position = m_order.positionOf(rowid);
     else
-        m_position = atEOF ? static_cast<qint64>(m_order.size()) : -1;
+        m_position = atEOF ? m_order.size() : -1;
     return true;
 }
 
@@ -295,7 +282,7 @@ bool TableView::Seek(const QString& comparison, const QVariant& key)
     QVariantList values(m_columns.size());
     m_seek->bind(1, m_seekByKey && !key.isNull() ? QVariant(TextKey::make(key.toString())) : key);
     while (found < 0 && m_seek->next())
-        found = positionOf(m_seek->integer(0));
+        found = m_order.positionOf(m_seek->integer(0));
     if (found >= 0) {
         for (int i = 0; i < values.size(); ++i)
             values[i] = m_seek->value(i + 1);
@@ -353,10 +340,10 @@ bool TableView::Delete()
         return false;
     if (!hasCurrent())
         return fail(SQLITE_NOTFOUND, noCurrentRecord());
-    const qint64 rowid = m_order[m_position];
+    const qint64 rowid = m_order.at(m_position);
     if (!m_db->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Database::quoted(m_table)), {rowid}))
         return failFromDatabase();
-    removeFromOrder(m_position);
+    m_order.remove(m_position);
     m_deleted = true;
     m_edits.clear();
     m_values = QVariantList(m_columns.size());
@@ -365,14 +352,14 @@ bool TableView::Delete()
 
 qint64 TableView::Bookmark() const
 {
-    return hasCurrent() ? m_order[m_position] : 0;
+    return hasCurrent() ? m_order.at(m_position) : 0;
 }
 
 bool TableView::setBookmark(qint64 bookmark)
 {
     if (!ready() || !leave())
         return false;
-    const qint64 position = positionOf(bookmark);
+    const qint64 position = m_order.positionOf(bookmark);
     if (position < 0)
         return fail(SQLITE_NOTFOUND, QStringLiteral("o marcador não indica nenhum registo da vista"));
     return moveTo(position);
@@ -410,8 +397,7 @@ bool TableView::Refresh()
     std::vector<qint64> order;
     if (!loadOrder(QStringLiteral("rowid"), &order))
         return failFromDatabase();
-    m_order.swap(order);
-    m_byRowid = {};
+    m_order.assign(std::move(order), false);
     m_index.clear();
     m_keyColumns.clear();
     m_seekByKey = false;
@@ -424,14 +410,9 @@ bool TableView::Refresh()
     return moveTo(m_order.empty() ? -1 : 0);
 }
 
-bool TableView::valuesRefused() const
-{
-    return (m_errorCode & 0xff) == SQLITE_CONSTRAINT;
-}
-
 qint64 TableView::stateBytes() const
 {
-    return static_cast<qint64>(m_order.capacity() * sizeof(qint64) + m_byRowid.capacity() * sizeof(quint32));
+    return m_order.bytes();
 }
 
 int TableView::columnOf(const QString& name) const
@@ -449,7 +430,7 @@ int TableView::columnOf(const QString& name) const
 bool TableView::withKeys(QHash<int, QVariant>* edits)
 {
     *edits = m_edits;
-    const qint64 rowid = !m_adding && hasCurrent() ? m_order[m_position] : 0;
+    const qint64 rowid = !m_adding && hasCurrent() ? m_order.at(m_position) : 0;
     for (const Keyed& keyed : std::as_const(m_keyed)) {
         if (!m_edits.contains(keyed.column))
             continue;
@@ -480,6 +461,10 @@ bool TableView::withKeys(QHash<int, QVariant>* edits)
 
 bool TableView::fail(int code, const QString& text)
 {
+    if (code == ChangedMeanwhileCode)
+        m_errorKind = Error::ChangedMeanwhile;
+    else
+        m_errorKind = (code & 0xff) == SQLITE_CONSTRAINT ? Error::ValuesRefused : Error::Failed;
     m_errorCode = code;
     m_error = text;
     return false;
@@ -495,6 +480,7 @@ bool TableView::failFromDatabase()
 
 bool TableView::ready()
 {
+    m_errorKind = Error::None;
     m_errorCode = 0;
     m_error.clear();
     if (!m_db)
@@ -514,7 +500,9 @@ bool TableView::leave()
     }
     if (store())
         return true;
-    emit leaveRefused();
+    const Error cause = m_errorKind;
+    m_errorKind = Error::LeaveRefused;
+    emit leaveRefused(cause);
     return false;
 }
 
@@ -547,9 +535,9 @@ bool TableView::insertRecord()
     if (!m_db->exec(sql, values))
         return failFromDatabase();
     const qint64 rowid = m_db->lastInsertRowid();
-    qint64 position = static_cast<qint64>(m_order.size());
+    qint64 position = m_order.size();
     insertPosition(rowid, &position);
-    insertIntoOrder(position, rowid);
+    m_order.insert(position, rowid);
     if (position <= m_position)
         ++m_position;
     m_adding = false;
@@ -566,7 +554,7 @@ bool TableView::updateRecord()
 {
     if (!hasCurrent())
         return fail(SQLITE_NOTFOUND, noCurrentRecord());
-    const qint64 rowid = m_order[m_position];
+    const qint64 rowid = m_order.at(m_position);
     QHash<int, QVariant> edits;
     if (!withKeys(&edits))
         return false;
@@ -602,10 +590,10 @@ bool TableView::updateRecord()
     m_lastModified = rowid;
     fetch(rowid);
     if (moved) {
-        removeFromOrder(m_position);
-        qint64 position = static_cast<qint64>(m_order.size());
+        m_order.remove(m_position);
+        qint64 position = m_order.size();
         insertPosition(rowid, &position);
-        insertIntoOrder(position, rowid);
+        m_order.insert(position, rowid);
         m_position = position;
     }
     return true;
@@ -630,7 +618,7 @@ bool TableView::changedElsewhere(qint64 rowid)
             changes << QStringLiteral("«%1» tem agora %2").arg(m_columns.at(it.key()), described(now));
     }
     const QString what = changes.isEmpty() ? QString() : QStringLiteral(": ") + changes.join(QLatin1String(", "));
-    return fail(ChangedMeanwhile, QStringLiteral("outro programa alterou esta ficha depois de ela ser mostrada%1")
+    return fail(ChangedMeanwhileCode, QStringLiteral("outro programa alterou esta ficha depois de ela ser mostrada%1")
                                       .arg(what));
 }
 
@@ -675,8 +663,8 @@ QString TableView::refusalReason() const
 
 bool TableView::moveTo(qint64 position)
 {
-    if (position >= 0 && position < static_cast<qint64>(m_order.size())) {
-        if (!fetch(m_order[position]))
+    if (m_order.contains(position)) {
+        if (!fetch(m_order.at(position)))
             return false;
     } else {
         m_values = QVariantList(m_columns.size());
@@ -721,7 +709,7 @@ bool TableView::loadOrder(const QString& orderBy, std::vector<qint64>* order)
                                       .arg(Database::quoted(m_table), orderBy)))
         return false;
     order->clear();
-    order->reserve(m_order.size());
+    order->reserve(static_cast<size_t>(m_order.size()));
     while (statement.next())
         order->push_back(statement.integer(0));
     const bool ok = !statement.failed();
@@ -730,59 +718,20 @@ bool TableView::loadOrder(const QString& orderBy, std::vector<qint64>* order)
     return ok;
 }
 
-void TableView::buildRowidMap()
-{
-    m_byRowid = {};
-    if (m_order.empty())
-        return;
-    const auto [low, high] = std::minmax_element(m_order.cbegin(), m_order.cend());
-    // Distances as unsigned numbers: rowids may lie anywhere in 64 bits.
-    const auto lowest = static_cast<quint64>(*low);
-    const quint64 distance = static_cast<quint64>(*high) - lowest;
-    if (distance < 2 * m_order.size()) {
-        // Rowids with few gaps: each position goes to its rowid's place and
-        // the empty places are closed up, in two passes without a sort.
-        constexpr quint32 empty = UINT32_MAX;
-        std::vector<quint32> places(distance + 1, empty);
-        for (size_t position = 0; position < m_order.size(); ++position)
-            places[static_cast<quint64>(m_order[position]) - lowest] = static_cast<quint32>(position);
-        m_byRowid.reserve(m_order.size());
-        std::copy_if(places.cbegin(), places.cend(), std::back_inserter(m_byRowid),
-                     [](quint32 position) { return position != empty; });
-        return;
-    }
-    m_byRowid.resize(m_order.size());
-    std::iota(m_byRowid.begin(), m_byRowid.end(), 0u);
-    std::sort(m_byRowid.begin(), m_byRowid.end(),
-              [this](quint32 a, quint32 b) { return m_order[a] < m_order[b]; });
-}
-
-qint64 TableView::positionOf(qint64 rowid) const
-{
-    if (m_index.isEmpty()) {
-        const auto it = std::lower_bound(m_order.begin(), m_order.end(), rowid);
-        return it != m_order.end() && *it == rowid ? it - m_order.begin() : -1;
-    }
-    const auto it = std::lower_bound(m_byRowid.begin(), m_byRowid.end(), rowid,
-                                     [this](quint32 position, qint64 id) { return m_order[position] < id; });
-    // The position as a signed number: "no position" must stay -1.
-    return it != m_byRowid.end() && m_order[*it] == rowid ? static_cast<qint64>(*it) : qint64(-1);
-}
-
 // Where a record belongs in the view's order: by rowid in the table's own
 // order, else by asking the database which of two records the index puts
 // first.
 bool TableView::insertPosition(qint64 rowid, qint64* position)
 {
-    if (m_index.isEmpty()) {
-        *position = std::lower_bound(m_order.begin(), m_order.end(), rowid) - m_order.begin();
+    if (!m_order.indexed()) {
+        *position = m_order.placeByRowid(rowid);
         return true;
     }
     qint64 low = 0;
-    qint64 high = static_cast<qint64>(m_order.size());
+    qint64 high = m_order.size();
     while (low < high) {
         const qint64 middle = low + (high - low) / 2;
-        m_before->bind(1, m_order[middle]);
+        m_before->bind(1, m_order.at(middle));
         m_before->bind(2, rowid);
         const bool row = m_before->next();
         const qint64 first = row ? m_before->integer(0) : rowid;
@@ -790,46 +739,13 @@ bool TableView::insertPosition(qint64 rowid, qint64* position)
         m_before->finish();
         if (failed)
             return false;
-        if (first == m_order[middle])
+        if (first == m_order.at(middle))
             low = middle + 1;
         else
             high = middle;
     }
     *position = low;
     return true;
-}
-
-void TableView::insertIntoOrder(qint64 position, qint64 rowid)
-{
-    makeRoom(m_order);
-    m_order.insert(m_order.begin() + position, rowid);
-    if (m_index.isEmpty())
-        return;
-    for (quint32& p : m_byRowid) {
-        if (p >= position)
-            ++p;
-    }
-    const auto at = std::lower_bound(m_byRowid.begin(), m_byRowid.end(), rowid,
-                                     [this](quint32 p, qint64 id) { return m_order[p] < id; })
-        - m_byRowid.begin();
-    makeRoom(m_byRowid);
-    m_byRowid.insert(m_byRowid.begin() + at, static_cast<quint32>(position));
-}
-
-void TableView::removeFromOrder(qint64 position)
-{
-    const qint64 rowid = m_order[position];
-    if (!m_index.isEmpty()) {
-        const auto it = std::lower_bound(m_byRowid.begin(), m_byRowid.end(), rowid,
-                                         [this](quint32 p, qint64 id) { return m_order[p] < id; });
-        if (it != m_byRowid.end() && m_order[*it] == rowid)
-            m_byRowid.erase(it);
-        for (quint32& p : m_byRowid) {
-            if (p > position)
-                --p;
-        }
-    }
-    m_order.erase(m_order.begin() + position);
 }
 
 bool TableView::keyChanged() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database.h"
+#include "RecordOrder.h"
 
 #include <QHash>
 #include <QObject>
@@ -65,7 +66,7 @@ public:
     // Stores the new record, or the changed fields of the current one, in
     // one statement. Nothing pending: nothing written. A changed field that
     // another program changed since it was read is not overwritten: the
-    // store fails with ChangedMeanwhile and the record is read again.
+    // store fails with Error::ChangedMeanwhile and the record is read again.
     bool Update();
     // Forgets the pending new record and every pending change.
     void CancelUpdate();
@@ -88,15 +89,29 @@ public:
     // a pending new record and pending changes are dropped.
     bool Refresh();
 
-    // The error code of a store refused because another program changed a
-    // field being stored since it was read (SQLite has no code of its own
-    // for that): SQLITE_ABORT with an extended part of the view's own.
-    static constexpr int ChangedMeanwhile = 4 | (100 << 8);
+    // What stopped the last operation.
+    enum class Error {
+        None,
+        // The file, SQLite, or a use the view cannot serve (no current
+        // record, no index set): lastErrorCode() has SQLite's code.
+        Failed,
+        // The table refused the values (a constraint: a key taken or left
+        // empty), not the file or another program.
+        ValuesRefused,
+        // Another program changed a field being stored since it was read:
+        // nothing was stored and the record has been read again.
+        ChangedMeanwhile,
+        // Storing the pending changes on the way out of the record was
+        // refused, for one of the causes above (leaveRefused names it): the
+        // view stays on the record, with the changes pending.
+        LeaveRefused,
+    };
+    Q_ENUM(Error)
 
+    Error lastErrorKind() const { return m_errorKind; }
+    // SQLite's code of the last failure; for ChangedMeanwhile, SQLITE_ABORT
+    // with an extended part of the view's own.
     int lastErrorCode() const { return m_errorCode; }
-    // The last failure was the table refusing the values (a constraint: a
-    // key taken or left empty), not the file or another program.
-    bool valuesRefused() const;
     QString lastError() const { return m_error; }
 
     // Bytes held for the order of the records.
@@ -107,8 +122,9 @@ signals:
     // AddNew): the place for bound controls to put their changes into the
     // record with setField. Pending changes are stored right after.
     void aboutToLeave();
-    // Storing on the way out was refused: the view stays where it was.
-    void leaveRefused();
+    // Storing on the way out was refused for `cause`: the view stays where
+    // it was, and the operation fails with Error::LeaveRefused.
+    void leaveRefused(TableView::Error cause);
     // The current record changed, or the view opened or was read again.
     void positionChanged();
 
@@ -135,11 +151,7 @@ private:
     void arrive(qint64 position);
     bool fetch(qint64 rowid, bool* exists = nullptr);
     bool loadOrder(const QString& orderBy, std::vector<qint64>* order);
-    void buildRowidMap();
-    qint64 positionOf(qint64 rowid) const;
     bool insertPosition(qint64 rowid, qint64* position);
-    void insertIntoOrder(qint64 position, qint64 rowid);
-    void removeFromOrder(qint64 position);
     bool keyChanged() const;
 
     Database* m_db = nullptr;
@@ -153,10 +165,7 @@ private:
     QString m_orderBy;
     QString m_seekSql;
 
-    // The view's order, and for an index order the positions sorted by
-    // rowid, so a bookmark finds its place by binary search.
-    std::vector<qint64> m_order;
-    std::vector<quint32> m_byRowid;
+    RecordOrder m_order;
     qint64 m_position = -1;
     bool m_deleted = false;
 
@@ -170,6 +179,7 @@ private:
     std::unique_ptr<Database::Statement> m_seek;
     std::unique_ptr<Database::Statement> m_before;
 
+    Error m_errorKind = Error::None;
     int m_errorCode = 0;
     QString m_error;
 };

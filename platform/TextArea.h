@@ -7,6 +7,7 @@
 class TextArea : public QPlainTextEdit
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged USER true)
 
 public:
     explicit TextArea(QWidget* parent = nullptr);

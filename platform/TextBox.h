@@ -6,6 +6,10 @@
 class TextBox : public QLineEdit
 {
     Q_OBJECT
+    // Written through this class's setText. Edits raise QLineEdit's
+    // textChanged, which moc does not take as the NOTIFY of a property
+    // declared here.
+    Q_PROPERTY(QString text READ text WRITE setText USER true)
 
 public:
     explicit TextBox(QWidget* parent = nullptr);

@@ -360,7 +360,7 @@ bool AgendaPanel::GravaNovaFicha()
     TableView* vista = Data1->Recordset();
     const bool adding = vista->isAdding();
     if (!Data1->UpdateRecord()) {
-        if (vista->valuesRefused())
+        if (vista->lastErrorKind() == TableView::Error::ValuesRefused)
             MsgBox(QStringLiteral("Insira novo nome."), 48, QStringLiteral("Ficha repetida !"));
         else
             MsgBox((adding ? QStringLiteral("A nova ficha não foi gravada: %1.")
@@ -394,13 +394,8 @@ void AgendaPanel::BotPesquisa_Click()
     TableView* vista = Data1->Recordset();
     // A seek that could not even leave the shown card (its changes were
     // refused) has been reported by the data control: nothing more then.
-    bool recusada = false;
-    const QMetaObject::Connection aviso =
-        connect(vista, &TableView::leaveRefused, this, [&recusada] { recusada = true; });
-    const bool procurou = vista->setIndex(QStringLiteral("PrimaryKey")) && vista->Seek(QStringLiteral("="), chave);
-    disconnect(aviso);
-    if (!procurou) {
-        if (!recusada)
+    if (!vista->setIndex(QStringLiteral("PrimaryKey")) || !vista->Seek(QStringLiteral("="), chave)) {
+        if (vista->lastErrorKind() != TableView::Error::LeaveRefused)
             MsgBox(QStringLiteral("Não foi possível procurar o site: %1.").arg(vista->lastError()),
                    MsgBoxStyle::Exclamation, Forms::AppTitle);
         return;

@@ -10,10 +10,13 @@
 #include "TextArea.h"
 #include "TextBox.h"
 
+#include <QDateEdit>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -108,6 +111,8 @@ private slots:
     void changedMeanwhile_data();
     void changedMeanwhile();
     void busyAtOpenIsTriedAgain();
+    void boundThroughUserProperty_data();
+    void boundThroughUserProperty();
 };
 
 void TestDataControl::opensOnFirstCard()
@@ -742,4 +747,80 @@ void TestDataControl::busyAtOpenIsTriedAgain()
 }
 
 SITOTECA_TEST_MAIN(TestDataControl)
+// Any control with a user property is bound through it, in the
+// property's own type: a value the control holds as it was shown is not
+// written back on the way out; an edit is stored in the field.
+void TestDataControl::boundThroughUserProperty_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("stored"); // as SQL writes it
+    QTest::addColumn<QVariant>("shown");
+    QTest::addColumn<QVariant>("edited");
+    QTest::addColumn<QString>("storedAfter"); // quote() of the field
+
+    QTest::newRow("check box, 0 or 1") << "check" << "Bom" << "1" << QVariant(1) << QVariant(0) << "0";
+    QTest::newRow("whole number") << "spin" << "Bom" << "1" << QVariant(1) << QVariant(0) << "0";
+    QTest::newRow("real number in a text field")
+        << "real" << "Assunto" << "'2.50'" << QVariant(2.5) << QVariant(3.25) << "'3.25'";
+    QTest::newRow("date in a text field") << "date" << "Assunto" << "'2024-03-05'" << QVariant(QDate(2024, 3, 5))
+                                          << QVariant(QDate(2025, 1, 2)) << "'2025-01-02'";
+    QTest::newRow("text longer than the typing limit")
+        << "area" << "Comentario" << "'texto longo demais'" << QVariant(QStringLiteral("texto longo demais"))
+        << QVariant(QStringLiteral("curto")) << "'curto'";
+}
+
+void TestDataControl::boundThroughUserProperty()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, field);
+    QFETCH(QString, stored);
+    QFETCH(QVariant, shown);
+    QFETCH(QVariant, edited);
+    QFETCH(QString, storedAfter);
+
+    const QString path = makeIn({QStringLiteral("alfa"), QStringLiteral("beta")});
+    AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET %1 = %2 WHERE NomeSite = 'alfa'").arg(field, stored));
+    const QString read = QStringLiteral("SELECT quote(%1) FROM Fichas WHERE NomeSite = 'alfa'").arg(field);
+    const QVariant before = AgendaFixture::value(path, read);
+
+    QWidget window;
+    auto* data = new DataControl(&window);
+    data->setDatabaseName(QStringLiteral("Agenda.mdb"));
+    data->setRecordSource(QStringLiteral("Fichas"));
+    QVERIFY(!data->bind(new QWidget(&window), QStringLiteral("Email")));
+    QWidget* control = nullptr;
+    if (kind == QLatin1String("check")) {
+        control = new CheckBox(&window);
+    } else if (kind == QLatin1String("spin")) {
+        control = new QSpinBox(&window);
+    } else if (kind == QLatin1String("real")) {
+        control = new QDoubleSpinBox(&window);
+    } else if (kind == QLatin1String("date")) {
+        control = new QDateEdit(&window);
+    } else {
+        auto* area = new TextArea(&window);
+        area->setMaxLength(5);
+        control = area;
+    }
+    QVERIFY(data->bind(control, field));
+    const QMetaProperty value = control->metaObject()->userProperty();
+    BoxAnswerer boxes;
+    QVERIFY(data->open());
+    QCOMPARE(value.read(control), shown);
+
+    TableView* view = data->Recordset();
+    QVERIFY(view->MoveNext());
+    QCOMPARE(AgendaFixture::value(path, read), before);
+    QVERIFY(view->MoveFirst());
+    QCOMPARE(value.read(control), shown);
+    QVERIFY(value.write(control, edited));
+    QVERIFY2(data->UpdateRecord(), qPrintable(data->lastError()));
+    QCOMPARE(AgendaFixture::value(path, read).toString(), storedAfter);
+    QVERIFY(view->MoveNext());
+    QVERIFY(view->MoveFirst());
+    QCOMPARE(value.read(control), edited);
+    QVERIFY(boxes.texts().isEmpty());
+}
+
 #include "tst_datacontrol.moc"

@@ -75,6 +75,8 @@ private slots:
     void bookmarksAndSeeksUnderAnIndex();
     void refusedStoreKeepsRecordAndEdits_data();
     void refusedStoreKeepsRecordAndEdits();
+    void errorKinds_data();
+    void errorKinds();
     void keysAndValuesAreOnlyValues();
     void briefLockIsWaitedFor();
     void longLockIsReported();
@@ -336,6 +338,73 @@ void TestTableView::refusedStoreKeepsRecordAndEdits()
              QVariant(QStringLiteral("www.novo.pt")));
 }
 
+void TestTableView::errorKinds_data()
+{
+    using Error = TableView::Error;
+    QTest::addColumn<QString>("theirs"); // another program's SQL after the view opened
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<Error>("kind");
+    QTest::addColumn<Error>("cause"); // of a refused leave
+
+    const QString changed = QStringLiteral("UPDATE Fichas SET EndWeb = 'x' WHERE NomeSite = 'alfa'");
+    const QString deleted = QStringLiteral("DELETE FROM Fichas WHERE NomeSite = 'alfa'");
+    const QStringList edit{QStringLiteral("set:EndWeb=meu")};
+    QTest::newRow("stored empty") << "" << QStringList{"set:NomeSite="} << "update" << Error::ValuesRefused
+                                  << Error::None;
+    QTest::newRow("stored taken") << "" << QStringList{"set:NomeSite=BETA"} << "update" << Error::ValuesRefused
+                                  << Error::None;
+    QTest::newRow("stored over their change") << changed << edit << "update" << Error::ChangedMeanwhile
+                                              << Error::None;
+    QTest::newRow("stored into their deleted card") << deleted << edit << "update" << Error::Failed << Error::None;
+    QTest::newRow("moved with a taken name") << "" << QStringList{"set:NomeSite=BETA"} << "next"
+                                             << Error::LeaveRefused << Error::ValuesRefused;
+    QTest::newRow("new card taken, moved") << "" << QStringList{"addnew:ALFA"} << "last" << Error::LeaveRefused
+                                           << Error::ValuesRefused;
+    QTest::newRow("sought over their change") << changed << QStringList{"index:PrimaryKey", "set:EndWeb=meu"}
+                                              << "seek:beta" << Error::LeaveRefused << Error::ChangedMeanwhile;
+    QTest::newRow("bookmark from their deleted card") << deleted << edit << "bookmark" << Error::LeaveRefused
+                                                      << Error::Failed;
+    QTest::newRow("seek without index") << "" << QStringList{} << "seek:alfa" << Error::Failed << Error::None;
+    QTest::newRow("no such field") << "" << QStringList{} << "set:Nada=1" << Error::Failed << Error::None;
+    QTest::newRow("past the end") << "" << QStringList{"last", "next"} << "next" << Error::Failed << Error::None;
+}
+
+// Each failure says its kind; only a refused leave raises leaveRefused,
+// naming the refusal's own kind. The next operation that succeeds clears it.
+void TestTableView::errorKinds()
+{
+    using Error = TableView::Error;
+    QFETCH(QString, theirs);
+    QFETCH(QStringList, before);
+    QFETCH(QString, failing);
+    QFETCH(Error, kind);
+    QFETCH(Error, cause);
+
+    const QString path = AgendaFixture::make({QStringLiteral("alfa"), QStringLiteral("beta")});
+    Database database;
+    QVERIFY(database.open(path));
+    TableView view;
+    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    QCOMPARE(view.lastErrorKind(), Error::None);
+    if (!theirs.isEmpty())
+        AgendaFixture::exec(path, theirs);
+    for (const QString& op : std::as_const(before))
+        QVERIFY2(step(view, op), qPrintable(op + QStringLiteral(": ") + view.lastError()));
+    QSignalSpy refused(&view, &TableView::leaveRefused);
+
+    QVERIFY(!step(view, failing));
+    QCOMPARE(view.lastErrorKind(), kind);
+    QVERIFY(view.lastErrorCode() != 0 && !view.lastError().isEmpty());
+    QCOMPARE(refused.size(), kind == Error::LeaveRefused ? 1 : 0);
+    if (kind == Error::LeaveRefused)
+        QCOMPARE(refused.first().first().value<Error>(), cause);
+
+    view.CancelUpdate();
+    QVERIFY2(view.MoveFirst(), qPrintable(view.lastError()));
+    QCOMPARE(view.lastErrorKind(), Error::None);
+}
+
 void TestTableView::keysAndValuesAreOnlyValues()
 {
     Database database;
@@ -466,7 +535,7 @@ void TestTableView::twoConnectionsOnOneCard()
     QCOMPARE(AgendaFixture::value(path, card).toString(), afterFirst);
     if (!conflict)
         return;
-    QCOMPARE(view.lastErrorCode(), TableView::ChangedMeanwhile);
+    QCOMPARE(view.lastErrorKind(), TableView::Error::ChangedMeanwhile);
     QVERIFY2(view.lastError().contains(QStringLiteral("outro programa alterou esta ficha"))
                  && view.lastError().contains(QStringLiteral("«%1» tem agora").arg(field)),
              qPrintable(view.lastError()));
