@@ -198,14 +198,18 @@ void BM_SetIndex(benchmark::State& state)
     setIndex(state, true);
 }
 
-// The rowids in the index's order, read from the index.
+// The rowids in the index's order, read from the index, on a connection
+// that has just read the rowids in table order, as the view's has.
 void BM_SetIndex_raw(benchmark::State& state)
 {
-    Raw raw(state.range(0));
-    sqlite3_stmt* read = raw.prepare("SELECT rowid FROM Fichas ORDER BY NomeSite_key, rowid");
     std::vector<qint64> rowids;
-    for (auto _ : state)
-        readRowids(read, &rowids);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto raw = std::make_unique<Raw>(state.range(0));
+        readRowids(raw->prepare("SELECT rowid FROM Fichas ORDER BY rowid"), &rowids);
+        state.ResumeTiming();
+        readRowids(raw->prepare("SELECT rowid FROM Fichas ORDER BY NomeSite_key, rowid"), &rowids);
+    }
 }
 
 // Rows written by another program without their keys.
