@@ -26,7 +26,6 @@ constexpr quint32 AmareloClaro = 0x00C0FFFF;
 constexpr quint32 Amarelo = 0x0000FFFF;
 constexpr quint32 Vermelho = 0x000000FF;
 
-
 // The colours of a text box are its text's: its scroll bar keeps the
 // standard ones, so its arrows stay visible.
 void keepStandardColours(QWidget* bar)
