@@ -38,30 +38,34 @@ void Label::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
         || event->type() == QEvent::LayoutDirectionChange)
-        m_inkKnown = false;
+        m_inkFor.reset();
     QLabel::changeEvent(event);
+}
+
+Label::InkLayout Label::inkLayout() const
+{
+    return {text(), size(), alignment(), frameWidth(), margin(), indent()};
 }
 
 // One pixel around the glyphs of a caption that fits on one line, in a
 // label without frame, margin or indent; null otherwise.
 QRect Label::inkRect()
 {
-    if (m_inkKnown && m_inkText == text() && m_inkSize == size())
+    const InkLayout layout = inkLayout();
+    if (m_inkFor == layout)
         return m_ink;
-    m_inkKnown = true;
-    m_inkText = text();
-    m_inkSize = size();
+    m_inkFor = layout;
     m_ink = QRect();
-    if (m_inkText.isEmpty() || m_inkText.contains(QLatin1Char('\n')) || frameWidth() != 0 || margin() != 0
-        || indent() > 0)
+    if (layout.text.isEmpty() || layout.text.contains(QLatin1Char('\n')) || layout.frame != 0 || layout.margin != 0
+        || layout.indent > 0)
         return m_ink;
     const QFontMetrics metrics(font());
     const QRect area = contentsRect();
-    const int advance = metrics.horizontalAdvance(m_inkText);
+    const int advance = metrics.horizontalAdvance(layout.text);
     if (advance > area.width() || metrics.height() > area.height())
         return m_ink;
-    const QRect line = QStyle::alignedRect(layoutDirection(), alignment(), QSize(advance, metrics.height()), area);
-    m_ink = metrics.tightBoundingRect(m_inkText)
+    const QRect line = QStyle::alignedRect(layoutDirection(), layout.alignment, QSize(advance, metrics.height()), area);
+    m_ink = metrics.tightBoundingRect(layout.text)
                 .translated(line.left(), line.top() + metrics.ascent())
                 .adjusted(-1, -1, 1, 1);
     return m_ink;

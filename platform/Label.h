@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+#include <optional>
+
 // A label of the forms toolkit: transparent and centred unless told
 // otherwise; it takes its own mouse moves, so the container under it sees
 // none.
@@ -33,10 +35,20 @@ private:
     void raiseMouseMove() override { emit MouseMove(); }
     QRect inkRect();
 
-    // Where the glyphs of a one-line caption lie, for the text and size
-    // it was worked out for; null for a caption drawn whole at any repaint.
+    // What the glyphs' place depends on besides the font.
+    struct InkLayout {
+        QString text;
+        QSize size;
+        Qt::Alignment alignment;
+        int frame = 0;
+        int margin = 0;
+        int indent = 0;
+        bool operator==(const InkLayout&) const = default;
+    };
+    InkLayout inkLayout() const;
+
+    // Where the glyphs of a one-line caption lie, and the layout they were
+    // worked out for; null for a caption drawn whole at any repaint.
     QRect m_ink;
-    QString m_inkText;
-    QSize m_inkSize;
-    bool m_inkKnown = false;
+    std::optional<InkLayout> m_inkFor;
 };

@@ -52,6 +52,8 @@ private slots:
     void sloganDrawnAsALabel();
     void labelsDrawnRowByRowAsWhole_data();
     void labelsDrawnRowByRowAsWhole();
+    void captionMovedAfterItWasDrawn_data();
+    void captionMovedAfterItWasDrawn();
 };
 
 void TestShowcase::loadStartsTheShowcase()
@@ -284,6 +286,44 @@ void TestShowcase::labelsDrawnRowByRowAsWhole()
     for (int y = 0; y < label->height(); ++y)
         label->render(&rows, QPoint(0, y), QRegion(0, y, label->width(), 1));
     QCOMPARE(rows, whole);
+}
+
+void TestShowcase::captionMovedAfterItWasDrawn_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QRect>("uncovered"); // of a 200x60 label
+    QTest::newRow("to the right") << int(Qt::AlignRight | Qt::AlignTop) << QRect(100, 0, 100, 60);
+    QTest::newRow("to the bottom") << int(Qt::AlignLeft | Qt::AlignBottom) << QRect(0, 30, 200, 30);
+}
+
+// A caption moved by a new alignment after it was drawn is drawn where it
+// now lies, even by a repaint that misses where it lay before.
+void TestShowcase::captionMovedAfterItWasDrawn()
+{
+    QFETCH(int, alignment);
+    QFETCH(QRect, uncovered);
+    const auto draw = [](Label& label, const QRect& area) {
+        QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::darkCyan);
+        label.render(&image, area.topLeft(), QRegion(area));
+        return image;
+    };
+    Label moved;
+    moved.setText(QStringLiteral("Sites"));
+    moved.resize(200, 60);
+    moved.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    draw(moved, moved.rect());
+    moved.setAlignment(Qt::Alignment(alignment));
+
+    Label placed;
+    placed.setText(QStringLiteral("Sites"));
+    placed.resize(200, 60);
+    placed.setAlignment(Qt::Alignment(alignment));
+    const QImage expected = draw(placed, uncovered);
+    QImage blank(expected.size(), expected.format());
+    blank.fill(Qt::darkCyan);
+    QVERIFY(expected != blank); // the caption lies in the uncovered part
+    QCOMPARE(draw(moved, uncovered), expected);
 }
 
 SITOTECA_TEST_MAIN(TestShowcase)
