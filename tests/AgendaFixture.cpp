@@ -1,6 +1,6 @@
 #include "AgendaFixture.h"
 
-#include "TestSupport.h"
+#include "TestFolders.h"
 #include "TextKey.h"
 
 #include <QDir>

@@ -1,27 +1,9 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <memory>
-#include <vector>
 
 namespace TestSupport {
-
-namespace {
-std::vector<std::unique_ptr<QTemporaryDir>> folders;
-}
-
-QString freshFolder()
-{
-    folders.push_back(std::make_unique<QTemporaryDir>());
-    return folders.back()->path();
-}
-
-void removeFolders()
-{
-    folders.clear();
-}
 
 int runApplication()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SoundOutput.h"
+#include "TestFolders.h"
 
 #include <QApplication>
 #include <QString>
@@ -8,10 +9,6 @@
 #include <QWidget>
 
 namespace TestSupport {
-
-// A fresh empty folder that lives until removeFolders().
-QString freshFolder();
-void removeFolders();
 
 // Runs the application's own event loop, as the program does, and returns
 // its status; 99 when nothing has ended it within 3 s.
