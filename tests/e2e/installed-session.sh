@@ -16,6 +16,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/common.sh"
 need_tools cmake Xvfb xdotool xdpyinfo sqlite3
 mkdir -p "$ARTEFACTS"
+: > "$ARTEFACTS/installed-session.log"
 WORK=$(mktemp -d)
 XPID=
 PID=
@@ -35,7 +36,7 @@ listed=$(sort "$BUILD/install_manifest.txt")
     || fail "installed files and install_manifest.txt differ: $(diff <(echo "$installed") <(echo "$listed"))"
 
 export HOME=$WORK/home
-unset XDG_DATA_HOME
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
 export PATH="$PREFIX/bin:$PATH"
 CARDS=$HOME/.local/share/sitoteca
 mkdir -p "$HOME" "$WORK/elsewhere"

@@ -16,7 +16,7 @@ done
 rm -rf "$OUT"
 cpack -G DEB -B "$OUT" --config "$BUILD/CPackConfig.cmake" > "$OUT.log" 2>&1 \
     || fail "cpack failed: $(cat "$OUT.log")"
-deb=$OUT/sitoteca_${VERSION}_amd64.deb
+deb=$OUT/sitoteca_${VERSION}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $deb: $(ls "$OUT")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
