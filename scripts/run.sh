@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds Sitoteca and starts it in
-# build/dist/, where it finds "Agenda.mdb".
+# Sets up a fresh Debian 12 machine, builds the program alone (no tests)
+# and starts it in build/dist/, where it finds "Agenda.mdb".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -15,6 +15,7 @@ if [ "${1:-}" = test ]; then
         libbenchmark-dev
         pulseaudio pulseaudio-utils
         xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
+        desktop-file-utils appstream lintian dpkg-dev file
     )
 fi
 

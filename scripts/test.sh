@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
-bash scripts/build.sh
+bash scripts/build.sh test
 cd build
 if [ -x ../tests/pulse-null-sink.sh ]; then
     exec ../tests/pulse-null-sink.sh ctest --output-on-failure -j"$(nproc)"

@@ -9,14 +9,22 @@
 
 namespace {
 
+// Where a line of this width lies on whole pixels: half a pixel in for odd
+// widths, on the pixel edge for even ones.
+double sharpOffset(double width)
+{
+    return std::fmod(width, 2.0) / 2;
+}
+
 // Lines of a sheet of paper, the way icons show written text.
 void textLines(QPainter& p, double left, double top, double right, double gap, int count,
-               const QColor& ink)
+               const QColor& ink, double width = 1.0)
 {
-    p.setPen(QPen(ink, 1.0));
+    p.setPen(QPen(ink, width));
+    const double offset = sharpOffset(width);
     for (int i = 0; i < count; ++i) {
         const double end = (i % 3 == 2) ? left + (right - left) * 0.6 : right;
-        p.drawLine(QPointF(left, top + i * gap + 0.5), QPointF(end, top + i * gap + 0.5));
+        p.drawLine(QPointF(left, top + i * gap + offset), QPointF(end, top + i * gap + offset));
     }
 }
 
@@ -30,8 +38,10 @@ QImage programIcon(int size)
     QPainter p(&image);
     Kit::prepare(p);
     const double u = size / 32.0;
-    // Edges land on pixel centres at either size, so the outlines stay sharp.
-    auto at = [u](double v) { return std::floor(v * u) + 0.5; };
+    // Outlines grow with the icon, and edges land where they stay sharp.
+    const double line = std::max(1.0, std::round(u / 2));
+    const double offset = sharpOffset(line);
+    auto at = [u, offset](double v) { return std::floor(v * u) + offset; };
     auto box = [&](double x, double y, double w, double h) {
         return QRectF(QPointF(at(x), at(y)), QPointF(at(x + w), at(y + h)));
     };
@@ -44,10 +54,10 @@ QImage programIcon(int size)
     paper.setColorAt(0.0, QColor(255, 254, 246));
     paper.setColorAt(1.0, QColor(214, 212, 200));
     p.setBrush(paper);
-    p.setPen(QPen(QColor(56, 58, 78), 1.0));
+    p.setPen(QPen(QColor(56, 58, 78), line));
     p.drawRoundedRect(card, 2 * u, 2 * u);
     // The card file's red ruling along the top.
-    p.setPen(QPen(QColor(200, 40, 40), 1.0));
+    p.setPen(QPen(QColor(200, 40, 40), line));
     p.drawLine(QPointF(at(3), at(8)), QPointF(at(28), at(8)));
 
     Kit::globe(p, QPointF(10.5 * u, 17 * u), 6.6 * u, QColor(96, 168, 246), QColor(14, 40, 130),
@@ -58,7 +68,7 @@ QImage programIcon(int size)
     grass.setColorAt(0.0, QColor(112, 206, 88));
     grass.setColorAt(1.0, QColor(24, 112, 36));
     p.setBrush(grass);
-    p.setPen(QPen(QColor(16, 70, 24), 1.0));
+    p.setPen(QPen(QColor(16, 70, 24), line));
     p.drawRect(field);
 
     const QRectF page = box(19, 11, 7, 11);
@@ -67,7 +77,7 @@ QImage programIcon(int size)
                     QPointF(page.right(), page.top() + fold), page.bottomRight(),
                     page.bottomLeft()};
     p.setBrush(Qt::white);
-    p.setPen(QPen(QColor(40, 60, 40), 1.0));
+    p.setPen(QPen(QColor(40, 60, 40), line));
     p.drawPolygon(sheet);
     p.setBrush(QColor(190, 196, 190));
     p.drawPolygon(QPolygonF{QPointF(page.right() - fold, page.top()),
@@ -75,7 +85,7 @@ QImage programIcon(int size)
                             QPointF(page.right(), page.top() + fold)});
     const double gap = std::max(2.0, std::round(2 * u));
     textLines(p, page.left() + u * 1.5, std::floor(page.top() + fold + u), page.right() - u * 1.5, gap,
-              size >= 48 ? 4 : 3, QColor(84, 96, 108));
+              size >= 48 ? 4 : 3, QColor(84, 96, 108), line);
     return image;
 }
 

@@ -43,6 +43,8 @@ QList<Picture> pictures()
     return {
         {0, "sitoteca.png", Depth::Colours16Plain, [] { return programIcon(32); }},
         {0, "sitoteca-48.png", Depth::Alpha, [] { return programIcon(48); }},
+        {0, "sitoteca-128.png", Depth::Alpha, [] { return programIcon(128); }},
+        {0, "sitoteca-256.png", Depth::Alpha, [] { return programIcon(256); }},
         {0, "skin.png", Depth::Rgb24, skin},
         {0, "bot-sites.png", Depth::Rgb24, buttonSites},
         {0, "bot-ofertas.png", Depth::Rgb24, buttonOfertas},
