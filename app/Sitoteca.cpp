@@ -169,9 +169,10 @@ void Sitoteca::commitData(QSessionManager& manager)
     if (isUnloading())
         return;
     const bool mayAsk = manager.allowsInteraction();
-    setUnattended(!mayAsk);
+    const bool wasUnattended = unattended();
+    setUnattended(wasUnattended || !mayAsk);
     const bool settled = canUnload();
-    setUnattended(false);
+    setUnattended(wasUnattended);
     if (mayAsk)
         manager.release();
     if (!settled)
