@@ -12,7 +12,9 @@
 #include "Sound.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QSessionManager>
 #include <QTimer>
 
 namespace {
@@ -53,6 +55,7 @@ Sitoteca::Sitoteca(QWidget* parent)
     connect(BotAgenda, &PictureButton::Click, SSPanelAgenda, &AgendaPanel::BotAgenda_Click);
     connect(SSPanelAgenda, &AgendaPanel::catalogueRequested, this, [] { Seleccoes::Mostra(); });
     connect(Ofertas, &PictureButton::Click, this, &Sitoteca::Ofertas_Click);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Sitoteca::commitData, Qt::DirectConnection);
 
     // The program starts with this window: it is loaded as it is made.
     load();
@@ -152,7 +155,28 @@ void Sitoteca::LabelSaida_Click()
 void Sitoteca::Form_Unload()
 {
     Unload();
-    Despedida::Mostra();
+    // Nobody may be there to click the farewell window away.
+    if (!unattended())
+        Despedida::Mostra();
+}
+
+// The session manager asks for what the program holds before the session
+// ends: the card on the panel is stored. A card the file refuses is asked
+// about only where the manager lets the program ask; "Não" keeps the card
+// and the session.
+void Sitoteca::commitData(QSessionManager& manager)
+{
+    if (isUnloading())
+        return;
+    const bool mayAsk = manager.allowsInteraction();
+    const bool wasUnattended = unattended();
+    setUnattended(wasUnattended || !mayAsk);
+    const bool settled = canUnload();
+    setUnattended(wasUnattended);
+    if (mayAsk)
+        manager.release();
+    if (!settled)
+        manager.cancel();
 }
 
 // False when the window stays: the user keeps a card the file refused.

@@ -7,6 +7,7 @@ class Image;
 class Label;
 class PictureBox;
 class PictureButton;
+class QSessionManager;
 class QTimer;
 class Showcase;
 
@@ -32,6 +33,7 @@ private:
     void LabelSaida_Click();
     void Ofertas_Click();
     void TimerHora_Timer();
+    void commitData(QSessionManager& manager);
 
     void buildHomeScreen();
 

@@ -1,3 +1,5 @@
+#include "EndSignals.h"
+#include "Form.h"
 #include "Forms.h"
 #include "Sitoteca.h"
 #include "SoundOutput.h"
@@ -8,11 +10,32 @@
 
 namespace {
 
+// Ended from outside (logout, shutdown, Ctrl+C), the program ends as its
+// windows would close, with nobody there to answer: each stores what it
+// holds without a question, no farewell is shown, and the event loop
+// returns, leaving any handler still on the stack to return at once.
+void endUnattended()
+{
+    Form::setUnattended(true);
+    QList<QPointer<Form>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* form = qobject_cast<Form*>(window))
+            windows << form;
+    }
+    for (const QPointer<Form>& form : windows) {
+        if (form)
+            form->Unload();
+    }
+    Forms::End();
+}
+
 int run(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sitoteca"));
     QApplication::setWindowIcon(QIcon(Forms::picture("sitoteca")));
+    EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::received, &app, &endUnattended);
     // The server answers while the window is built; the first card's cue
     // then finds the connection made.
     SoundOutput::instance().connectAhead();
@@ -20,8 +43,13 @@ int run(int argc, char* argv[])
     // Not deleted on close: a handler that played a cue may still be on the
     // stack when the window is closed. It goes with the others below.
     auto* main = new Sitoteca;
-    main->show();
-    const int status = app.exec();
+    int status = 0;
+    // A signal taken while a box of the window's load waited has ended the
+    // program already.
+    if (!Forms::Ending()) {
+        main->show();
+        status = app.exec();
+    }
     // Windows still there after the end close their databases here.
     QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {

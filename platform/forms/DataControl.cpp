@@ -1,11 +1,13 @@
 #include "DataControl.h"
 
 #include "Database.h"
+#include "Form.h"
 #include "Forms.h"
 #include "MsgBox.h"
 #include "Picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -14,6 +16,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdio>
 #include <sqlite3.h>
 #include <utility>
 
@@ -212,7 +215,8 @@ bool DataControl::storeBeforeClose()
 // Stores the card shown, or the one being added, as the window closes; a
 // new record nobody wrote into is dropped, as on every way out. When the
 // file refuses it, the user may keep the window (false): the card and its
-// edits stay on screen. Without asking, the loss is only said.
+// edits stay on screen. Without asking, the loss is only said; with
+// nobody there to answer, it is written to standard error.
 bool DataControl::storeAtClose(bool ask)
 {
     if (!m_view->isAdding() && !m_view->hasCurrent())
@@ -221,23 +225,41 @@ bool DataControl::storeAtClose(bool ask)
     if (!m_view->hasPendingChanges() || m_view->Update())
         return true;
     const QString reason = m_view->lastError();
-    if (!ask) {
+    const bool unattended = Form::unattended();
+    if (!ask && !unattended) {
         MsgBox(QStringLiteral("Esta ficha não foi gravada: %1.\n\n"
                               "As alterações feitas nela perdem-se ao fechar a janela.")
                    .arg(reason),
                MsgBoxStyle::Exclamation, NotStoredTitle);
         return true;
     }
-    if (!m_view->isAdding())
+    const bool adding = m_view->isAdding();
+    if (!adding)
         m_view->CancelUpdate();
     if (m_view->lastErrorKind() == TableView::Error::ChangedMeanwhile)
         showStored();
+    if (unattended) {
+        reportNotStored(adding, reason);
+        return true;
+    }
     return MsgBox(QStringLiteral("Esta ficha não foi gravada: %1.\n\n"
                                  "Fechar na mesma, perdendo o que escreveu nela? "
                                  "Com «Não» a ficha continua no ecrã, com as suas alterações.")
                       .arg(reason),
                   MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation + MsgBoxStyle::DefaultButton2, NotStoredTitle)
         == MsgBoxAnswer::Yes;
+}
+
+// With nobody to answer, the loss goes where the session keeps the
+// program's output.
+void DataControl::reportNotStored(bool adding, const QString& reason) const
+{
+    const QString card = adding ? QStringLiteral("a nova ficha")
+                                : QStringLiteral("a ficha «%1»").arg(caption().trimmed());
+    const QString line = QStringLiteral("%1: %2 de «%3» não foi gravada: %4.\n")
+                             .arg(QCoreApplication::applicationName(), card, m_databaseName, reason);
+    std::fputs(line.toUtf8().constData(), stderr);
+    std::fflush(stderr);
 }
 
 bool DataControl::isOpen() const

@@ -60,7 +60,9 @@ public:
     bool reopenIfBusy();
     // Before the window closes: stores what is pending; when the file
     // refuses it, asks whether to close anyway. False: the user keeps the
-    // window, with the card and its edits.
+    // window, with the card and its edits. With nobody there to answer
+    // (Form::unattended()) nothing is asked: the card and the cause go to
+    // standard error, and the window closes.
     bool storeBeforeClose();
     // Stores what is pending (saying so when it cannot) and closes.
     void close();
@@ -100,6 +102,7 @@ private:
     void leaveRefused(TableView::Error cause);
     void updateArrows();
     bool storeAtClose(bool ask);
+    void reportNotStored(bool adding, const QString& reason) const;
     bool openFailed(const QString& reason, int code);
     void showStored();
     QString checkSchema();

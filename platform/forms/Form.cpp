@@ -46,6 +46,20 @@ bool Form::stopped(const QWidget* control)
     return form ? form->stopped() : Forms::Ending();
 }
 
+namespace {
+bool nobodyThere = false;
+}
+
+void Form::setUnattended(bool unattended)
+{
+    nobodyThere = unattended;
+}
+
+bool Form::unattended()
+{
+    return nobodyThere;
+}
+
 void Form::bringForward()
 {
     show();

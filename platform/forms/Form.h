@@ -44,6 +44,12 @@ public:
     // The same for the window that holds the control.
     static bool stopped(const QWidget* control);
 
+    // Set while nobody may be there to answer (the session is ending): a
+    // window that unloads asks no question and shows no box; what it cannot
+    // keep is written to standard error.
+    static void setUnattended(bool unattended);
+    static bool unattended();
+
     // A control of class T named `name` in the container, placed in twips
     // (a picture box places it in its own scale).
     template<class T>
