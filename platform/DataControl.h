@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-class Database;
+class DatabaseFile;
 class QLabel;
 class QToolButton;
 
@@ -16,7 +16,8 @@ class QToolButton;
 // record around its caption, over a table view of one table of a database
 // file. Bound controls show the current record through their user property
 // (the one Qt marks USER, as QLineEdit's text); their changes are written
-// into it before the view leaves it.
+// into it before the view leaves it. The file's own life (opening, checks,
+// upgrade, tries again) is its DatabaseFile's.
 class DataControl : public QWidget
 {
     Q_OBJECT
@@ -26,10 +27,10 @@ public:
     ~DataControl() override;
 
     // A name without a folder is looked up in the current folder at open().
-    void setDatabaseName(const QString& name) { m_databaseName = name; }
-    QString databaseName() const { return m_databaseName; }
-    void setRecordSource(const QString& table) { m_recordSource = table; }
-    QString recordSource() const { return m_recordSource; }
+    void setDatabaseName(const QString& name);
+    QString databaseName() const;
+    void setRecordSource(const QString& table);
+    QString recordSource() const;
     // 0: the previous (next) arrow stops at the first (last) record.
     // 1: it moves on to BOF (EOF) and is then disabled.
     void setBOFAction(int action);
@@ -100,28 +101,19 @@ private:
     void leaveRefused(TableView::Error cause);
     void updateArrows();
     bool storeAtClose(bool ask);
-    bool openFailed(const QString& reason, int code);
     void showStored();
-    QString checkSchema();
-    bool upgrade();
-    void reportEqualNames(const QList<QStringList>& collisions);
 
     void show(Binding& binding, const QVariant& value);
     bool changed(const Binding& binding) const;
     QVariant valueOf(const Binding& binding) const;
 
-    QString m_databaseName;
-    QString m_recordSource;
     int m_bofAction = 0;
     int m_eofAction = 0;
-    QStringList m_requiredIndexes;
     QList<Binding> m_bindings;
 
-    std::unique_ptr<Database> m_db;
     TableView* m_view = nullptr;
+    std::unique_ptr<DatabaseFile> m_file;
     bool m_closing = false;
-    bool m_busyAtOpen = false;
-    QString m_openFailure;
     bool m_settledForClose = false;
     // A failed UpdateRecord has told its caller; a refused leave by code
     // before the next event is not told again.
