@@ -163,11 +163,16 @@ bool DataControl::open()
     return opened;
 }
 
-bool DataControl::reopenIfBusy()
+bool DataControl::reopen()
+{
+    return isOpen() || open();
+}
+
+bool DataControl::requireOpen()
 {
     if (isOpen())
         return true;
-    const bool opened = m_file->reopenIfBusy();
+    const bool opened = m_file->require();
     updateArrows();
     return opened;
 }
@@ -308,7 +313,7 @@ bool DataControl::arrowReady()
 {
     if (isOpen())
         return true;
-    reopenIfBusy();
+    requireOpen();
     return false;
 }
 

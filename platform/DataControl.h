@@ -53,12 +53,16 @@ public:
     void requireIndex(const QString& name);
 
     // Opens the view on its first record. On failure one message box names
-    // the file and what is wrong; the control then shows no record.
+    // the file and what is wrong, unless that cause was told already; the
+    // control then shows no record.
     bool open();
-    // Opens the view again when the last open found the file busy (another
-    // program writing); true when the view is open. A view that stays
-    // closed for another cause says it once more.
-    bool reopenIfBusy();
+    // At each use of the window: a view that is not open tries the file
+    // again, with no box unless the cause changed. True when the view is
+    // open.
+    bool reopen();
+    // For what the user asks that needs the file: as reopen(), and when
+    // the view stays closed one box names the cause.
+    bool requireOpen();
     // Before the window closes: stores what is pending; when the file
     // refuses it, asks whether to close anyway. False: the user keeps the
     // window, with the card and its edits.

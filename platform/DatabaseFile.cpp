@@ -5,6 +5,7 @@
 #include "TableView.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
 #include <sqlite3.h>
 
@@ -21,6 +22,14 @@ QSet<QString>& toldNotUpgraded()
 {
     static QSet<QString> paths;
     return paths;
+}
+
+// What has been told of each file that could not be used, by every window
+// that opens it; forgotten once the file is in use again.
+QHash<QString, QSet<QString>>& toldFailures()
+{
+    static QHash<QString, QSet<QString>> causes;
+    return causes;
 }
 
 } // namespace
@@ -50,16 +59,15 @@ bool DatabaseFile::open()
         return failed(m_db->lastError(), m_db->lastCode());
     if (!m_view->open(m_db.get(), m_table))
         return failed(m_view->lastError(), m_view->lastErrorCode());
+    toldFailures().remove(path);
     return true;
 }
 
-bool DatabaseFile::reopenIfBusy()
+bool DatabaseFile::require()
 {
-    if (isOpen())
+    if (isOpen() || open())
         return true;
-    if (m_busy)
-        return open();
-    if (!m_failure.isEmpty())
+    if (!m_toldNow)
         report();
     return false;
 }
@@ -68,6 +76,7 @@ void DatabaseFile::close()
 {
     m_busy = false;
     m_failure.clear();
+    m_toldNow = false;
     m_view->close();
     m_db->close();
 }
@@ -77,15 +86,20 @@ bool DatabaseFile::isOpen() const
     return m_view->isOpen();
 }
 
-// The file is closed again, and the cause told.
+// The file is closed again; the cause is told unless it was already.
 bool DatabaseFile::failed(const QString& reason, int code)
 {
     m_busy = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
     m_view->close();
     m_db->close();
-    m_failure = QStringLiteral("Não é possível usar a base de dados «%1»: %2.\n\nFicheiro: %3")
-                    .arg(m_name, reason, QDir::current().absoluteFilePath(m_name));
-    report();
+    const QString path = QDir::current().absoluteFilePath(m_name);
+    m_failure = QStringLiteral("Não é possível usar a base de dados «%1»: %2.\n\nFicheiro: %3").arg(m_name, reason, path);
+    QSet<QString>& told = toldFailures()[path];
+    m_toldNow = !told.contains(m_failure);
+    if (m_toldNow) {
+        told.insert(m_failure);
+        report();
+    }
     return false;
 }
 

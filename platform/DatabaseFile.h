@@ -9,8 +9,10 @@ class TableView;
 
 // The life of the file behind a data control: opening it (never creating
 // it), checking that it holds the table, fields and indexes the window
-// relies on, bringing a file of an earlier build to the current form,
-// trying again when it was busy, and the boxes that tell of them.
+// relies on, bringing a file of an earlier build to the current form, and
+// trying again when it could not be used. Each cause is told in one box,
+// once while the program runs, whichever window opens the file: later tries
+// are silent until the cause changes or the file has been in use again.
 class DatabaseFile
 {
 public:
@@ -29,13 +31,13 @@ public:
     void requireField(const QString& field) { m_fields << field; }
     void requireIndex(const QString& index) { m_indexes << index; }
 
-    // Opens the file and the view on its first record. On failure one box
-    // names the file and what is wrong.
+    // Opens the file and the view on its first record. A failure is told
+    // unless this cause was told already.
     bool open();
-    // Opens the view again when the last open found the file busy; true
-    // when the view is open. A view that stays closed for another cause
-    // says it once more.
-    bool reopenIfBusy();
+    // For what the user asked and cannot have without the file: tries it
+    // again when it is not open, and when it still cannot be used says why
+    // in one box. True when the view is open.
+    bool require();
     void close();
     bool isOpen() const;
     // The last open found the file held by another program: worth another
@@ -57,4 +59,6 @@ private:
     QStringList m_indexes;
     QString m_failure;
     bool m_busy = false;
+    // The last failure was told by the open that met it.
+    bool m_toldNow = false;
 };
