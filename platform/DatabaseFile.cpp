@@ -129,12 +129,13 @@ QString DatabaseFile::checkSchema()
 }
 
 // A file of an earlier build is brought to the current form at its first
-// open; one that cannot be written is used as it is. False only when the
-// file cannot be read.
+// open; one that cannot be written is used as it is. False when the file
+// cannot be read, or when another program held it all through the wait to
+// upgrade it: what it holds then is known only at the next try.
 bool DatabaseFile::upgrade()
 {
     const Database::KeyUpgrade done = m_db->upgradeKeys();
-    if (done.outcome == Database::Upgrade::Failed)
+    if (done.outcome == Database::Upgrade::Failed || done.outcome == Database::Upgrade::Busy)
         return false;
     if (done.outcome == Database::Upgrade::Upgraded && !done.collisions.isEmpty())
         reportEqualNames(done.collisions);
