@@ -288,7 +288,7 @@ void AgendaPanel::BotAgenda_Click()
         return;
     buildControls();
     show();
-    Data1->reopenIfBusy();
+    Data1->reopen();
 }
 
 void AgendaPanel::BotFecha_Click()
@@ -325,7 +325,7 @@ void AgendaPanel::BotNovo_Click()
     if (!goesOnAfterCue(SomBotao, this))
         return;
     const bool browsing = BotConfirme->isHidden();
-    if (!Data1->reopenIfBusy() || !Data1->Recordset()->AddNew())
+    if (!Data1->requireOpen() || !Data1->Recordset()->AddNew())
         return;
     if (browsing)
         m_cardsBeforeNew = Data1->Recordset()->RecordCount();
@@ -387,8 +387,9 @@ void AgendaPanel::BotPesquisa_Click()
 {
     if (!goesOnAfterCue(SomBotao, this))
         return;
-    // A file that was busy is tried again; one still unusable is reported.
-    if (!Data1->reopenIfBusy())
+    // A file that could not be used is tried again; one still unusable is
+    // reported.
+    if (!Data1->requireOpen())
         return;
     const QString chave = TextPesquisaNomeSite->text();
     TableView* vista = Data1->Recordset();
@@ -416,6 +417,9 @@ void AgendaPanel::TextPesquisaNomeSite_DblClick()
 void AgendaPanel::BotApaga_Click()
 {
     if (!goesOnAfterCue(SomBotao, this))
+        return;
+    // Nothing to confirm in a file that cannot be used: the box says why.
+    if (!Data1->requireOpen())
         return;
     const int resposta = MsgBox(QStringLiteral("Quer mesmo apagar este Link ?"), 276,
                                 QStringLiteral("Apaga Link"), QStringLiteral("Ajuda"), 1000);

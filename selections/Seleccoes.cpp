@@ -188,6 +188,9 @@ void Seleccoes::BotLista_Click()
     ++m_stamp;
     ListBiblioteca->clear();
     ListBiblioteca->show();
+    // A file that could not be used is tried again, silently: with no
+    // records the list says so below.
+    DataSoft->reopen();
     TableView* vista = DataSoft->Recordset();
     if (vista->RecordCount() < 1) {
         MsgBox(QStringLiteral("Não existem elementos disponiveis  !"), MsgBoxStyle::Exclamation,

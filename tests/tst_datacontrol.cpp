@@ -618,8 +618,11 @@ void TestDataControl::badFiles()
     QVERIFY(!form.data->UpdateRecord());
     QCOMPARE(repositions.size(), 0);
     QVERIFY(quiet.texts().isEmpty());
-    // A use that would open the view again hears the cause once more.
-    QVERIFY(!form.data->reopenIfBusy());
+    // Tried again at a use, the cause told already is not told again; an
+    // action that needs the file hears it once more.
+    QVERIFY(!form.data->reopen());
+    QVERIFY(quiet.texts().isEmpty());
+    QVERIFY(!form.data->requireOpen());
     QCOMPARE(quiet.titles(), QStringList{Unusable});
     QVERIFY(quiet.texts().first().contains(reason));
     quiet.seen.clear();

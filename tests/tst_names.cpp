@@ -116,7 +116,8 @@ private slots:
     void order();
     void keylessRows();
     void upgradeDelivered();
-    void upgradeNotWritable();
+    void upgradeWhileHeld();
+    void twoCopiesAtOnce();
     void readOnlyFile();
     void deliveredKeys();
 };
@@ -314,10 +315,10 @@ void TestNames::upgradeDelivered()
     QVERIFY(boxes.titles().isEmpty());
 }
 
-// A file that cannot be written now (another program holds it) is used as
-// it is, with the rule it was made with, and says so once; a later open
-// upgrades it.
-void TestNames::upgradeNotWritable()
+// A file of an earlier build that another program holds for writing all
+// through the wait is not used yet: it may be being upgraded. The box says
+// the file is busy; a later use, once it is let go, upgrades it silently.
+void TestNames::upgradeWhileHeld()
 {
     const QString path = earlierDelivered();
     AgendaFixture::exec(path, QStringLiteral("INSERT INTO Fichas (NomeSite) VALUES ('Água Viva')"));
@@ -325,37 +326,55 @@ void TestNames::upgradeNotWritable()
     QDir::setCurrent(QFileInfo(path).absolutePath());
 
     FileLock holder(path, FileLock::Writes);
-    {
-        BoxAnswerer boxes;
-        Control cards(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
-        Control software(QStringLiteral("Seleccoes"), QStringLiteral("IndNSoft"));
-        QVERIFY(cards.data->open());
-        QVERIFY(software.data->open());
-        QCOMPARE(boxes.titles(), QStringList{"Base de dados não actualizada"});
-        QVERIFY2(boxes.texts().first().contains(QStringLiteral("É usada como está")), qPrintable(boxes.texts().first()));
-        TableView* view = cards.data->Recordset();
-        QVERIFY(view->setIndex(QStringLiteral("PrimaryKey")));
-        QVERIFY(view->Seek(QStringLiteral("="), QStringLiteral("Água viva")));
-        QCOMPARE(cards.name->text(), QStringLiteral("Água Viva"));
-        QVERIFY(view->Seek(QStringLiteral("="), QStringLiteral("água viva")));
-        QVERIFY(view->NoMatch());
-        cards.data->close();
-        software.data->close();
-        Control later(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
-        QVERIFY(later.data->open());
-        QCOMPARE(boxes.titles().size(), 1);
-    }
+    BoxAnswerer boxes;
+    Control cards(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
+    Control software(QStringLiteral("Seleccoes"), QStringLiteral("IndNSoft"));
+    QVERIFY(!cards.data->open());
+    QVERIFY(!software.data->open());
+    QVERIFY(!cards.data->reopen());
+    QCOMPARE(boxes.titles(), QStringList{"Base de dados inacessível"});
+    QVERIFY2(boxes.texts().first().contains(QStringLiteral("ocupada por outro programa")),
+             qPrintable(boxes.texts().first()));
     holder.release();
     QCOMPARE(AgendaFixture::bytes(path), before);
 
-    BoxAnswerer boxes;
-    Control cards(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
-    QVERIFY(cards.data->open());
-    QVERIFY(boxes.titles().isEmpty());
+    QVERIFY(cards.data->reopen());
+    QVERIFY(software.data->reopen());
+    QCOMPARE(boxes.titles().size(), 1);
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA user_version")), QVariant(qint64(1)));
     QVERIFY(cards.data->Recordset()->setIndex(QStringLiteral("PrimaryKey")));
     QVERIFY(cards.data->Recordset()->Seek(QStringLiteral("="), QStringLiteral("água viva")));
     QCOMPARE(cards.name->text(), QStringLiteral("Água Viva"));
+}
+
+// Two copies start at once on a file of an earlier build: the other one
+// holds the file to upgrade it past this one's wait, and finishes while
+// this one's box is up. What the box said is what this copy then does.
+void TestNames::twoCopiesAtOnce()
+{
+    const QString path = earlierDelivered();
+    AgendaFixture::exec(path, QStringLiteral("INSERT INTO Fichas (NomeSite) VALUES ('Água Viva')"));
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+
+    FileLock holder(path, FileLock::Writes);
+    BoxAnswerer boxes;
+    boxes.whileShown = [&] {
+        holder.release();
+        Database other;
+        if (other.open(path))
+            other.upgradeKeys();
+    };
+    Control cards(QStringLiteral("Fichas"), QStringLiteral("PrimaryKey"));
+    QVERIFY(cards.data->open() || cards.data->reopen());
+    QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA user_version")), QVariant(qint64(1)));
+    const bool saysEarlierRule = boxes.texts().join(QLatin1Char('\n')).contains(QStringLiteral("letras de A a Z"));
+    TableView* view = cards.data->Recordset();
+    QVERIFY(view->AddNew());
+    QVERIFY(view->setField(QStringLiteral("NomeSite"), QStringLiteral("água VIVA")));
+    const bool refusedByNewRule = !view->Update();
+    view->CancelUpdate();
+    QVERIFY2(refusedByNewRule != saysEarlierRule, qPrintable(boxes.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(boxes.titles(), QStringList{"Base de dados inacessível"});
 }
 
 // A file that can only be read is used as it is, with the rule it was made

@@ -15,6 +15,7 @@
 #include "TextBox.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTest>
@@ -56,6 +57,24 @@ QString buttonsShown(const AgendaWindow& agenda)
             shown << QLatin1String(name);
     }
     return shown.join(QLatin1Char(' '));
+}
+
+// Spoils "Agenda.mdb": "missing", "empty" (0 bytes), "text", or "table"
+// (no "Fichas").
+void spoil(const QString& path, const QString& kind)
+{
+    if (kind == QLatin1String("table")) {
+        AgendaFixture::exec(path, QStringLiteral("DROP TABLE Fichas"));
+        return;
+    }
+    QFile::remove(path);
+    if (kind == QLatin1String("missing"))
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    if (kind == QLatin1String("text"))
+        file.write("Lista de sites para visitar:\nwww.alfa.pt\n");
 }
 
 const QString Browsing = QStringLiteral("BotFecha BotPesquisa BotSeleccoes BotApaga BotNovo");
@@ -100,6 +119,8 @@ private slots:
     void exitKeepsRefusedCard();
     void busyAtStartUp_data();
     void busyAtStartUp();
+    void badFileToldOnce_data();
+    void badFileToldOnce();
 };
 
 void TestRegister::caption_data()
@@ -887,7 +908,9 @@ void TestRegister::busyAtStartUp()
         agenda->click("BotAgenda");
         if (use != QLatin1String("BotAgenda"))
             perform();
-        const int tries = use == QLatin1String("BotAgenda") ? 2 : 3;
+        // Told at start; opening the panel tries again silently, and what
+        // needs the file says why once more.
+        const int tries = use == QLatin1String("BotAgenda") ? 1 : 2;
         QCOMPARE(boxes.titles(), QStringList(tries, QStringLiteral("Base de dados inacessível")));
         for (const QString& text : boxes.texts())
             QVERIFY2(text.contains(QStringLiteral("ocupada por outro programa")), qPrintable(text));
@@ -914,6 +937,76 @@ void TestRegister::busyAtStartUp()
     QCOMPARE(agenda->caption(), found ? QStringLiteral("Site 2/2 ") : QStringLiteral("Site 1/2 "));
     agenda->arrow("nextButton");
     QCOMPARE(agenda->caption(), found ? QString() : QStringLiteral("Site 2/2 "));
+}
+
+void TestRegister::badFileToldOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("laterKind");
+    QTest::addColumn<QString>("laterReason");
+    const char* missing = "o ficheiro não existe";
+    const char* notDatabase = "o ficheiro não é uma base de dados";
+    const char* noTable = "falta a tabela «Fichas»";
+    QTest::newRow("missing") << "missing" << missing << "text" << notDatabase;
+    QTest::newRow("empty") << "empty" << noTable << "missing" << missing;
+    QTest::newRow("text") << "text" << notDatabase << "missing" << missing;
+    QTest::newRow("no Fichas") << "table" << noTable << "missing" << missing;
+}
+
+// A file that cannot be used is told once at start. Opening the panel
+// tries it again silently; what needs the file says why in one box; a new
+// cause is told once; a file put in place is used at once.
+void TestRegister::badFileToldOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QFETCH(QString, laterKind);
+    QFETCH(QString, laterReason);
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    const QString good = path + QStringLiteral(".bom");
+    QVERIFY(QFile::copy(path, good));
+    spoil(path, kind);
+
+    BoxAnswerer boxes;
+    qsizetype seen = 0;
+    // The boxes since the last look: none, or one naming the cause.
+    const auto told = [&](const QString& cause) {
+        const QList<BoxAnswerer::Seen> now = boxes.seen.mid(seen);
+        seen = boxes.seen.size();
+        return cause.isEmpty() ? now.isEmpty()
+                               : now.size() == 1 && now.first().title == QStringLiteral("Base de dados inacessível")
+                && now.first().text.contains(cause);
+    };
+    AgendaWindow agenda(path, false);
+    QVERIFY2(told(reason), qPrintable(boxes.texts().join('\n')));
+    agenda.click("BotAgenda");
+    agenda.click("BotFecha");
+    agenda.click("BotAgenda");
+    QVERIFY2(told({}), qPrintable(boxes.texts().join('\n')));
+    for (const char* action : {"BotPesquisa", "BotApaga", "BotNovo"}) {
+        agenda.click(action);
+        QVERIFY2(told(reason), action);
+        QCOMPARE(buttonsShown(agenda), Browsing);
+    }
+
+    spoil(path, laterKind);
+    for (const QString& cause : {laterReason, QString()}) {
+        agenda.click("BotFecha");
+        agenda.click("BotAgenda");
+        QVERIFY2(told(cause), qPrintable(boxes.texts().join('\n')));
+    }
+
+    QFile::remove(path);
+    QVERIFY(QFile::copy(good, path));
+    agenda.click("BotFecha");
+    agenda.click("BotAgenda");
+    QCOMPARE(agenda.caption(), QStringLiteral("Site 1/2 "));
+    QCOMPARE(agenda.shown(), QStringLiteral("Alfa"));
+    agenda.find<TextBox>("TextPesquisaNomeSite")->setText(QStringLiteral("Beta"));
+    agenda.click("BotPesquisa");
+    QCOMPARE(agenda.shown(), QStringLiteral("Beta"));
+    QVERIFY2(told({}), qPrintable(boxes.texts().join('\n')));
 }
 
 SITOTECA_TEST_MAIN(TestRegister)

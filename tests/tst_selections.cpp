@@ -152,6 +152,7 @@ private slots:
     void fillWithoutRecords_data();
     void fillWithoutRecords();
     void fillStopsOnAReadError();
+    void missingFileToldOnce();
     void choice_data();
     void choice();
     void repeatedNamelessAndVanishedEntries_data();
@@ -380,6 +381,26 @@ void TestSelections::fillWithoutRecords()
     QVERIFY(list(window)->isVisible());
     QCOMPARE(list(window)->count(), 0);
     QCOMPARE(cues.list, QList<int>({10}));
+}
+
+// A catalogue opened again on a file that cannot be used does not say so
+// again; the list tries the file again, so one put in place is used at once.
+void TestSelections::missingFileToldOnce()
+{
+    const QString folder = TestSupport::freshFolder();
+    QDir::setCurrent(folder);
+    BoxAnswerer boxes;
+    QVERIFY(open());
+    QCOMPARE(boxes.titles(), QStringList{"Base de dados inacessível"});
+    delete Seleccoes::instance();
+    Seleccoes* window = open();
+    QVERIFY(window);
+    QCOMPARE(boxes.seen.size(), 1);
+
+    QVERIFY(QFile::copy(AgendaFixture::make({"Site Um"}, ThreeNames), folder + "/Agenda.mdb"));
+    click(window, "BotLista");
+    QCOMPARE(entries(window), ThreeNames);
+    QCOMPARE(boxes.seen.size(), 1);
 }
 
 // Another program holds the file locked: the fill says so and stops.

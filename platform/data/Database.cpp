@@ -61,6 +61,11 @@ void textKeyFunction(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text64(context, key.constData(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+bool busy(int code)
+{
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
 // Failures that say the file cannot be written at the moment (its folder,
 // its disk, another program holding it), not that it is damaged.
 bool writeRefused(int code)
@@ -354,16 +359,8 @@ bool Database::hasUniqueIndexOn(const QString& table, const QString& column)
 Database::KeyUpgrade Database::upgradeKeys()
 {
     KeyUpgrade result;
-    clearError();
-    const int version = userVersion();
-    if (m_lastCode != 0) {
-        result.outcome = Upgrade::Failed;
-        return result;
-    }
-    if (version >= SchemaVersion)
-        return result;
-    const QList<KeyIndex> plans = caseFoldedIndexes();
-    if (m_lastCode != 0) {
+    QList<KeyIndex> plans;
+    if (!readPlans(&plans)) {
         result.outcome = Upgrade::Failed;
         return result;
     }
@@ -376,7 +373,17 @@ Database::KeyUpgrade Database::upgradeKeys()
         return result;
     }
     if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        result.outcome = writeRefused(m_lastCode) ? Upgrade::NotWritten : Upgrade::Failed;
+        result.outcome = afterRefusedLock();
+        return result;
+    }
+    // The lock may have come only after another connection upgraded it.
+    if (!readPlans(&plans) || plans.isEmpty()) {
+        const int code = m_lastCode;
+        const QString text = m_lastError;
+        exec(QStringLiteral("ROLLBACK"));
+        if (code != 0)
+            setError(code, text);
+        result.outcome = code != 0 ? Upgrade::Failed : Upgrade::Current;
         return result;
     }
     bool ok = true;
@@ -398,8 +405,40 @@ Database::KeyUpgrade Database::upgradeKeys()
     m_lastError = text;
     m_lastEngineMessage = engine;
     result.collisions.clear();
-    result.outcome = writeRefused(code) ? Upgrade::NotWritten : Upgrade::Failed;
+    if (busy(code))
+        result.outcome = Upgrade::Busy;
+    else
+        result.outcome = writeRefused(code) ? Upgrade::NotWritten : Upgrade::Failed;
     return result;
+}
+
+// The indexes to rebuild, none when the file has the current form; false
+// when the file cannot be read.
+bool Database::readPlans(QList<KeyIndex>* plans)
+{
+    clearError();
+    plans->clear();
+    const int version = userVersion();
+    if (m_lastCode != 0)
+        return false;
+    if (version < SchemaVersion)
+        *plans = caseFoldedIndexes();
+    return m_lastCode == 0;
+}
+
+// Another connection held the file for writing all through the wait,
+// perhaps to upgrade it: what the file holds now decides.
+Database::Upgrade Database::afterRefusedLock()
+{
+    const int code = m_lastCode;
+    const QString text = m_lastError;
+    if (!busy(code))
+        return writeRefused(code) ? Upgrade::NotWritten : Upgrade::Failed;
+    QList<KeyIndex> plans;
+    if (readPlans(&plans) && plans.isEmpty())
+        return Upgrade::Current;
+    setError(code, text);
+    return Upgrade::Busy;
 }
 
 int Database::userVersion()

@@ -53,6 +53,9 @@ public:
         Current,    // nothing to do: the file compares its keys the current way
         Upgraded,   // brought to the current form, in one transaction
         NotWritten, // the file could not be written now: left as it was
+        Busy,       // another connection held it for writing all through the
+                    // wait and it is still of the earlier form: what it will
+                    // be is known only at a later try
         Failed,     // the file could not be read: left as it was
     };
     struct KeyUpgrade {
@@ -104,7 +107,9 @@ public:
     // index is rebuilt, same name and uniqueness, over the column's key
     // column, which is added and filled; where a unique index meets texts
     // that became equal, the first by rowid gets the key and the others
-    // keep NULL, so every row stays as it was. All in one transaction.
+    // keep NULL, so every row stays as it was. All in one transaction. The
+    // version is read again after every wait for the lock: another copy of
+    // the program may have upgraded the file meanwhile.
     KeyUpgrade upgradeKeys();
 
     // The last error: SQLite's extended result code (0 when none) and its
@@ -128,6 +133,8 @@ private:
 
     void takeError(int code);
     int userVersion();
+    bool readPlans(QList<KeyIndex>* plans);
+    Upgrade afterRefusedLock();
     QList<KeyIndex> caseFoldedIndexes();
     bool rebuildOverKey(const KeyIndex& plan, QList<QStringList>* collisions);
 

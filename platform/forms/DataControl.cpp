@@ -1,40 +1,24 @@
 #include "DataControl.h"
 
-#include "Database.h"
 #include "Form.h"
+#include "DatabaseFile.h"
 #include "Forms.h"
 #include "MsgBox.h"
 #include "Picture.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
-#include <sqlite3.h>
 #include <utility>
 
 namespace {
 
-const QString OpenFailedTitle = QStringLiteral("Base de dados inacessível");
 const QString NotStoredTitle = QStringLiteral("Ficha não gravada");
-const QString EqualNamesTitle = QStringLiteral("Nomes iguais");
-const QString NotUpgradedTitle = QStringLiteral("Base de dados não actualizada");
-const QString ReadOnlyTitle = QStringLiteral("Base de dados só de leitura");
-
-// Files only read, or whose upgrade could not be written: told once while
-// the program runs.
-QSet<QString>& toldNotUpgraded()
-{
-    static QSet<QString> paths;
-    return paths;
-}
 
 // |< < > >| drawn here, so the arrows look the same on every style.
 QIcon arrowIcon(bool towardsStart, bool toEnd)
@@ -57,8 +41,8 @@ QIcon arrowIcon(bool towardsStart, bool toEnd)
 
 DataControl::DataControl(QWidget* parent)
     : QWidget(parent)
-    , m_db(std::make_unique<Database>())
     , m_view(new TableView(this))
+    , m_file(std::make_unique<DatabaseFile>(m_view))
 {
     m_first = makeArrow(QStringLiteral("firstButton"), true, true);
     m_previous = makeArrow(QStringLiteral("previousButton"), true, false);
@@ -91,10 +75,26 @@ DataControl::DataControl(QWidget* parent)
     updateArrows();
 }
 
-DataControl::~DataControl()
+DataControl::~DataControl() = default;
+
+void DataControl::setDatabaseName(const QString& name)
 {
-    // The view and its statements go before the connection they belong to.
-    m_view->close();
+    m_file->setName(name);
+}
+
+QString DataControl::databaseName() const
+{
+    return m_file->name();
+}
+
+void DataControl::setRecordSource(const QString& table)
+{
+    m_file->setTable(table);
+}
+
+QString DataControl::recordSource() const
+{
+    return m_file->table();
 }
 
 void DataControl::setBOFAction(int action)
@@ -145,6 +145,7 @@ bool DataControl::bind(QWidget* control, const QString& field)
     if (!value.isValid() || !value.isWritable())
         return false;
     m_bindings.append({control, value, field, QVariant()});
+    m_file->requireField(field);
     // Bound while open, the control shows the current record at once; the
     // view did not move, so no Reposition.
     if (isOpen())
@@ -154,49 +155,42 @@ bool DataControl::bind(QWidget* control, const QString& field)
 
 void DataControl::requireIndex(const QString& name)
 {
-    m_requiredIndexes << name;
+    m_file->requireIndex(name);
 }
 
 bool DataControl::open()
 {
     close();
-    const QString path = QDir::current().absoluteFilePath(m_databaseName);
-    if (!m_db->open(path))
-        return openFailed(m_db->lastError(), m_db->lastCode());
-    const QString missing = checkSchema();
-    if (!missing.isEmpty())
-        return openFailed(missing, m_db->lastCode());
-    if (!upgrade())
-        return openFailed(m_db->lastError(), m_db->lastCode());
-    if (!m_view->open(m_db.get(), m_recordSource))
-        return openFailed(m_view->lastError(), m_view->lastErrorCode());
-    return true;
+    const bool opened = m_file->open();
+    updateArrows();
+    return opened;
 }
 
-bool DataControl::reopenIfBusy()
+bool DataControl::reopen()
+{
+    return isOpen() || open();
+}
+
+bool DataControl::requireOpen()
 {
     if (isOpen())
         return true;
-    if (m_busyAtOpen)
-        return open();
-    if (!m_openFailure.isEmpty())
-        MsgBox(m_openFailure, MsgBoxStyle::Critical, OpenFailedTitle);
-    return false;
+    const bool opened = m_file->require();
+    updateArrows();
+    return opened;
 }
 
 void DataControl::close()
 {
-    m_busyAtOpen = false;
-    m_openFailure.clear();
     if (!isOpen()) {
+        m_file->close();
         updateArrows();
         return;
     }
     m_closing = true;
     if (!m_settledForClose)
         storeAtClose(false);
-    m_view->close();
-    m_db->close();
+    m_file->close();
     m_closing = false;
     m_settledForClose = false;
     updateArrows();
@@ -257,7 +251,7 @@ void DataControl::reportNotStored(bool adding, const QString& reason) const
     const QString card = adding ? QStringLiteral("a nova ficha")
                                 : QStringLiteral("a ficha «%1»").arg(caption().trimmed());
     const QString line = QStringLiteral("%1: %2 de «%3» não foi gravada: %4.\n")
-                             .arg(QCoreApplication::applicationName(), card, m_databaseName, reason);
+                             .arg(QCoreApplication::applicationName(), card, databaseName(), reason);
     std::fputs(line.toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
@@ -281,8 +275,8 @@ bool DataControl::Refresh()
     if (m_view->Refresh())
         return true;
     MsgBox(QStringLiteral("Não foi possível ler de novo a tabela «%1» de «%2»: %3.")
-               .arg(m_recordSource, m_databaseName, m_view->lastError()),
-           MsgBoxStyle::Exclamation, OpenFailedTitle);
+               .arg(recordSource(), databaseName(), m_view->lastError()),
+           MsgBoxStyle::Exclamation, QStringLiteral("Base de dados inacessível"));
     return false;
 }
 
@@ -341,7 +335,7 @@ bool DataControl::arrowReady()
 {
     if (isOpen())
         return true;
-    reopenIfBusy();
+    requireOpen();
     return false;
 }
 
@@ -370,7 +364,7 @@ void DataControl::arrowMove(bool (TableView::*move)())
         m_refusalTrapped = trapped;
     if (moved || m_view->lastErrorKind() == TableView::Error::LeaveRefused)
         return;
-    MsgBox(QStringLiteral("Não foi possível mudar de ficha em «%1»: %2.").arg(m_databaseName, m_view->lastError()),
+    MsgBox(QStringLiteral("Não foi possível mudar de ficha em «%1»: %2.").arg(databaseName(), m_view->lastError()),
            MsgBoxStyle::Exclamation, Forms::AppTitle);
 }
 
@@ -437,92 +431,11 @@ void DataControl::showStored()
 void DataControl::updateArrows()
 {
     const bool open = isOpen();
-    const bool usable = open || m_busyAtOpen;
+    const bool usable = open || m_file->isBusy();
     m_first->setEnabled(usable);
     m_last->setEnabled(usable);
     m_previous->setEnabled(usable && !(open && m_bofAction == 1 && m_view->isBOF()));
     m_next->setEnabled(usable && !(open && m_eofAction == 1 && m_view->isEOF()));
-}
-
-bool DataControl::openFailed(const QString& reason, int code)
-{
-    // A file held by another program is worth another try at the next use.
-    m_busyAtOpen = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
-    m_view->close();
-    m_db->close();
-    updateArrows();
-    m_openFailure = QStringLiteral("Não é possível usar a base de dados «%1»: %2.\n\nFicheiro: %3")
-                        .arg(m_databaseName, reason, QDir::current().absoluteFilePath(m_databaseName));
-    MsgBox(m_openFailure, MsgBoxStyle::Critical, OpenFailedTitle);
-    return false;
-}
-
-// A file of an earlier build is brought to the current form at its first
-// open; one that cannot be written is used as it is. False only when the
-// file cannot be read.
-bool DataControl::upgrade()
-{
-    const Database::KeyUpgrade done = m_db->upgradeKeys();
-    if (done.outcome == Database::Upgrade::Failed)
-        return false;
-    if (done.outcome == Database::Upgrade::Upgraded && !done.collisions.isEmpty())
-        reportEqualNames(done.collisions);
-    const bool earlierRule = done.outcome == Database::Upgrade::NotWritten;
-    const bool readOnly = m_db->isReadOnly();
-    if ((!earlierRule && !readOnly) || toldNotUpgraded().contains(m_db->path()))
-        return true;
-    toldNotUpgraded().insert(m_db->path());
-    QString prompt = readOnly ? QStringLiteral("A base de dados «%1» só permite leitura: as fichas podem ser vistas "
-                                               "e procuradas, mas nada do que se mudar nelas é gravado.")
-                                    .arg(m_databaseName)
-                              : QStringLiteral("Não foi possível actualizar a base de dados «%1»: %2.")
-                                    .arg(m_databaseName, m_db->lastError());
-    if (earlierRule)
-        prompt += QStringLiteral("\n\nÉ usada como está: nela os nomes só se comparam sem distinguir maiúsculas "
-                                 "de minúsculas nas letras de A a Z.");
-    if (earlierRule && !readOnly)
-        prompt += QStringLiteral(" Será actualizada quando o ficheiro puder ser escrito.");
-    MsgBox(prompt, MsgBoxStyle::Exclamation, readOnly ? ReadOnlyTitle : NotUpgradedTitle);
-    return true;
-}
-
-void DataControl::reportEqualNames(const QList<QStringList>& collisions)
-{
-    QStringList lines;
-    for (const QStringList& group : collisions) {
-        QStringList names;
-        for (const QString& name : group.mid(2))
-            names << QStringLiteral("«%1»").arg(name);
-        const QString last = names.takeLast();
-        lines << QStringLiteral("%1 e %2 (campo «%3» da tabela «%4»)")
-                     .arg(names.join(QLatin1String(", ")), last, group.at(1), group.at(0));
-    }
-    MsgBox(QStringLiteral("A base de dados «%1» foi actualizada: os nomes passam a comparar-se sem distinguir "
-                          "maiúsculas de minúsculas em todas as letras, acentuadas incluídas.\n\n"
-                          "Estes nomes ficaram iguais e foram todos guardados como estavam:\n%2\n\n"
-                          "Um novo nome igual a um destes já não é aceite.")
-               .arg(m_databaseName, lines.join(QLatin1Char('\n'))),
-           MsgBoxStyle::Information, EqualNamesTitle);
-}
-
-// What the window relies on, checked before the first record is shown.
-QString DataControl::checkSchema()
-{
-    m_db->clearError();
-    QString table;
-    if (!m_db->hasTable(m_recordSource, &table))
-        return m_db->lastCode() ? m_db->lastError() : QStringLiteral("falta a tabela «%1»").arg(m_recordSource);
-    const QStringList columns = m_db->columns(table);
-    for (const Binding& binding : std::as_const(m_bindings)) {
-        if (!columns.contains(binding.field, Qt::CaseInsensitive))
-            return QStringLiteral("falta o campo «%1» na tabela «%2»").arg(binding.field, m_recordSource);
-    }
-    for (const QString& index : std::as_const(m_requiredIndexes)) {
-        if (m_db->indexTable(index).compare(table, Qt::CaseInsensitive) != 0)
-            return m_db->lastCode() ? m_db->lastError()
-                                    : QStringLiteral("falta o índice «%1» da tabela «%2»").arg(index, m_recordSource);
-    }
-    return m_db->lastCode() ? m_db->lastError() : QString();
 }
 
 // A stored value in the form of the control's property: a blob is no

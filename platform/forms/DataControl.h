@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-class Database;
+class DatabaseFile;
 class QLabel;
 class QToolButton;
 
@@ -16,7 +16,8 @@ class QToolButton;
 // record around its caption, over a table view of one table of a database
 // file. Bound controls show the current record through their user property
 // (the one Qt marks USER, as QLineEdit's text); their changes are written
-// into it before the view leaves it.
+// into it before the view leaves it. The file's own life (opening, checks,
+// upgrade, tries again) is its DatabaseFile's.
 class DataControl : public QWidget
 {
     Q_OBJECT
@@ -26,10 +27,10 @@ public:
     ~DataControl() override;
 
     // A name without a folder is looked up in the current folder at open().
-    void setDatabaseName(const QString& name) { m_databaseName = name; }
-    QString databaseName() const { return m_databaseName; }
-    void setRecordSource(const QString& table) { m_recordSource = table; }
-    QString recordSource() const { return m_recordSource; }
+    void setDatabaseName(const QString& name);
+    QString databaseName() const;
+    void setRecordSource(const QString& table);
+    QString recordSource() const;
     // 0: the previous (next) arrow stops at the first (last) record.
     // 1: it moves on to BOF (EOF) and is then disabled.
     void setBOFAction(int action);
@@ -52,12 +53,16 @@ public:
     void requireIndex(const QString& name);
 
     // Opens the view on its first record. On failure one message box names
-    // the file and what is wrong; the control then shows no record.
+    // the file and what is wrong, unless that cause was told already; the
+    // control then shows no record.
     bool open();
-    // Opens the view again when the last open found the file busy (another
-    // program writing); true when the view is open. A view that stays
-    // closed for another cause says it once more.
-    bool reopenIfBusy();
+    // At each use of the window: a view that is not open tries the file
+    // again, with no box unless the cause changed. True when the view is
+    // open.
+    bool reopen();
+    // For what the user asks that needs the file: as reopen(), and when
+    // the view stays closed one box names the cause.
+    bool requireOpen();
     // Before the window closes: stores what is pending; when the file
     // refuses it, asks whether to close anyway. False: the user keeps the
     // window, with the card and its edits. With nobody there to answer
@@ -103,28 +108,19 @@ private:
     void updateArrows();
     bool storeAtClose(bool ask);
     void reportNotStored(bool adding, const QString& reason) const;
-    bool openFailed(const QString& reason, int code);
     void showStored();
-    QString checkSchema();
-    bool upgrade();
-    void reportEqualNames(const QList<QStringList>& collisions);
 
     void show(Binding& binding, const QVariant& value);
     bool changed(const Binding& binding) const;
     QVariant valueOf(const Binding& binding) const;
 
-    QString m_databaseName;
-    QString m_recordSource;
     int m_bofAction = 0;
     int m_eofAction = 0;
-    QStringList m_requiredIndexes;
     QList<Binding> m_bindings;
 
-    std::unique_ptr<Database> m_db;
     TableView* m_view = nullptr;
+    std::unique_ptr<DatabaseFile> m_file;
     bool m_closing = false;
-    bool m_busyAtOpen = false;
-    QString m_openFailure;
     bool m_settledForClose = false;
     // A failed UpdateRecord has told its caller; a refused leave by code
     // before the next event is not told again.
