@@ -1,6 +1,5 @@
 #include "MarqueeLabel.h"
 
-#include <QEvent>
 #include <QPainter>
 
 MarqueeLabel::MarqueeLabel(QWidget* parent)
@@ -10,11 +9,19 @@ MarqueeLabel::MarqueeLabel(QWidget* parent)
 
 MarqueeLabel::~MarqueeLabel() = default;
 
-bool MarqueeLabel::keptPictureIsCurrent() const
+MarqueeLabel::Look MarqueeLabel::look() const
 {
-    const qreal ratio = devicePixelRatioF();
-    return !m_kept.isNull() && m_keptText == text() && m_kept.devicePixelRatio() == ratio
-        && m_kept.size() == size() * ratio;
+    const QPalette& colours = palette();
+    return {text(),
+            font(),
+            colours.brush(foregroundRole()),
+            colours.brush(backgroundRole()),
+            size(),
+            devicePixelRatioF(),
+            alignment(),
+            wordWrap(),
+            margin(),
+            indent()};
 }
 
 // A label that lets what lies under it show through is drawn as a label
@@ -26,44 +33,36 @@ void MarqueeLabel::paintEvent(QPaintEvent* event)
         Label::paintEvent(event);
         return;
     }
-    if (!keptPictureIsCurrent()) {
-        const qreal ratio = devicePixelRatioF();
-        m_kept = QPixmap(size() * ratio);
-        m_kept.setDevicePixelRatio(ratio);
-        m_keptText = text();
-        // A widget cannot be rendered while it paints: a hidden twin with
-        // the same settings draws the whole label, mask aside (the marquee
-        // uncovers the rest later).
-        Label twin;
-        twin.setText(text());
-        twin.setFont(font());
-        twin.setPalette(palette());
-        twin.setAutoFillBackground(true);
-        twin.setAlignment(alignment());
-        twin.setWordWrap(wordWrap());
-        twin.setIndent(indent());
-        twin.setMargin(margin());
-        twin.setLayoutDirection(layoutDirection());
-        twin.setEnabled(isEnabled());
-        twin.resize(size());
-        twin.render(&m_kept);
-    }
+    const Look now = look();
+    if (m_keptLook != now)
+        drawKeptPicture(now);
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_kept);
 }
 
-void MarqueeLabel::changeEvent(QEvent* event)
+// A widget cannot be rendered while it paints: a hidden twin drawn from the
+// same look draws the whole label, mask aside (the marquee uncovers the rest
+// later).
+void MarqueeLabel::drawKeptPicture(const Look& look)
 {
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::EnabledChange:
-    case QEvent::LayoutDirectionChange:
-        m_kept = QPixmap();
-        break;
-    default:
-        break;
-    }
-    Label::changeEvent(event);
+    m_keptLook = look;
+    m_kept = QPixmap(look.size * look.ratio);
+    m_kept.setDevicePixelRatio(look.ratio);
+    QPalette colours = palette();
+    colours.setBrush(foregroundRole(), look.foreground);
+    colours.setBrush(backgroundRole(), look.background);
+
+    Label twin;
+    twin.setText(look.text);
+    twin.setFont(look.font);
+    twin.setForegroundRole(foregroundRole());
+    twin.setBackgroundRole(backgroundRole());
+    twin.setPalette(colours);
+    twin.setAutoFillBackground(true);
+    twin.setAlignment(look.alignment);
+    twin.setWordWrap(look.wordWrap);
+    twin.setMargin(look.margin);
+    twin.setIndent(look.indent);
+    twin.resize(look.size);
+    twin.render(&m_kept);
 }

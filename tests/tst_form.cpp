@@ -1,6 +1,7 @@
 #include "Form.h"
 #include "Forms.h"
 #include "PictureBox.h"
+#include "TextBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,6 +107,8 @@ private slots:
     void unloadedOrEndingAfterCue();
     void makePlacesInTwips_data();
     void makePlacesInTwips();
+    void filledTextBoxShowsItsStart_data();
+    void filledTextBoxShowsItsStart();
 };
 
 void TestForm::cleanup()
@@ -408,6 +411,55 @@ void TestForm::makePlacesInTwips()
     QCOMPARE(label->geometry(), geometry);
     if (container != 0)
         QCOMPARE(box->left(label), left);
+}
+
+void TestForm::filledTextBoxShowsItsStart_data()
+{
+    QTest::addColumn<QString>("how"); // "box", "line edit", "property", "property again", "typed"
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("cursor"); // -1: at the end
+    QTest::addColumn<bool>("shaped");
+
+    QTest::newRow("through the box") << "box" << 200 << 0 << true;
+    QTest::newRow("through a QLineEdit pointer") << "line edit" << 200 << 0 << true;
+    QTest::newRow("through its user property") << "property" << 200 << 0 << true;
+    QTest::newRow("the same text again, through its user property") << "property again" << 200 << 0 << true;
+    QTest::newRow("typed") << "typed" << 200 << -1 << true;
+    QTest::newRow("long, through the box") << "box" << 20000 << 0 << false;
+    QTest::newRow("long, through a QLineEdit pointer") << "line edit" << 20000 << 0 << false;
+}
+
+// A box filled by code shows the start of its text, and a line too long to
+// be read in one box is drawn without shaping, whichever way the text came;
+// what the user types leaves the cursor where the typing left it.
+void TestForm::filledTextBoxShowsItsStart()
+{
+    QFETCH(QString, how);
+    QFETCH(int, length);
+    QFETCH(int, cursor);
+    QFETCH(bool, shaped);
+
+    QWidget window;
+    auto* box = new TextBox(&window);
+    box->resize(60, 20);
+    const QString text(length, QLatin1Char('x'));
+    if (how == "box")
+        box->setText(text);
+    else if (how == "line edit")
+        static_cast<QLineEdit*>(box)->setText(text);
+    else if (how.startsWith("property")) {
+        QVERIFY(box->metaObject()->userProperty().write(box, text));
+        if (how == "property again") {
+            box->setCursorPosition(length / 2);
+            QVERIFY(box->metaObject()->userProperty().write(box, text));
+        }
+    }
+    else
+        QTest::keyClicks(box, text);
+
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->cursorPosition(), cursor < 0 ? length : cursor);
+    QCOMPARE(!(box->font().styleStrategy() & QFont::PreferNoShaping), shaped);
 }
 
 QTEST_MAIN(TestForm)

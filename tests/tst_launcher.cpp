@@ -125,7 +125,10 @@ void TestLauncher::missingFileOpensNothing()
 void TestLauncher::programOrDocument_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("content"); // "page", "#! page", "script", "elf", "" for none
+    // "page", "#! page", "script", "unknown script" (an interpreter that the
+    // MIME database does not know), "text" (commands without "#!"), "elf",
+    // "" for none
+    QTest::addColumn<QString>("content");
     QTest::addColumn<bool>("executable");
     QTest::addColumn<QString>("expected"); // "opener", "program", "nothing"
 
@@ -133,7 +136,10 @@ void TestLauncher::programOrDocument_data()
     QTest::newRow("page with the x bit") << "redirecciona.htm" << "page" << true << "opener";
     QTest::newRow("#! page with the x bit") << "redirecciona.htm" << "#! page" << true << "opener";
     QTest::newRow("#! text with the x bit") << "LEIA-ME.TXT" << "#! page" << true << "opener";
+    QTest::newRow("#! style sheet with the x bit") << "estilo.css" << "#! page" << true << "opener";
+    QTest::newRow("text with the x bit") << "LEIA-ME" << "text" << true << "opener";
     QTest::newRow("script") << "fundalia.exe" << "script" << true << "program";
+    QTest::newRow("script of an unknown interpreter") << "fundalia.exe" << "unknown script" << true << "program";
     QTest::newRow("script without the x bit") << "fundalia.exe" << "script" << false << "opener";
     QTest::newRow("executable") << "fundalia.exe" << "elf" << true << "program";
     QTest::newRow("executable named .htm") << "armazex.htm" << "elf" << true << "program";
@@ -161,8 +167,13 @@ void TestLauncher::programOrDocument()
     } else if (!content.isEmpty()) {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
+        const QByteArray report = "printf '%s\\n' \"$#\" \"$(pwd)\" > started.txt\n";
         if (content == "script")
-            out.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$(pwd)\" > started.txt\n");
+            out.write("#!/bin/sh\n" + report);
+        else if (content == "unknown script")
+            out.write("#!/usr/bin/env -S sh\n" + report);
+        else if (content == "text")
+            out.write("touch ran.txt\n");
         else if (content == "#! page")
             out.write("#!/bin/sh\ntouch ran.txt\n<html><body>Sitoteca</body></html>\n");
         else

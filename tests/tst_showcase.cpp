@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -216,25 +217,37 @@ void TestShowcase::initTestCase()
 
 void TestShowcase::sloganDrawnAsALabel_data()
 {
-    // Steps on the slogan, each followed by a drawing of it: "text" (the
-    // rotation writes a new slogan), "cut" (moved to the right limit, where
-    // the skin's border cuts it off), "whole" (moved back inside), "font".
+    // Steps on the slogan, each followed by a drawing of it. The last step
+    // changes one thing that its picture is drawn from; the steps before it
+    // prepare a slogan on which that change shows.
     QTest::addColumn<QStringList>("steps");
 
     QTest::newRow("as at start") << QStringList{};
     QTest::newRow("a new slogan") << QStringList{"text"};
     QTest::newRow("a new slogan while cut off, then whole") << QStringList{"cut", "text", "whole"};
     QTest::newRow("another font") << QStringList{"font"};
+    QTest::newRow("another text colour") << QStringList{"text colour"};
+    QTest::newRow("another background") << QStringList{"background"};
+    QTest::newRow("disabled, with colours of its own")
+        << QStringList{"disabled colours", "disabled"};
+    QTest::newRow("another size") << QStringList{"size"};
+    QTest::newRow("another alignment") << QStringList{"alignment"};
+    QTest::newRow("a margin") << QStringList{"margin"};
+    QTest::newRow("an indent") << QStringList{"indent"};
+    QTest::newRow("no word wrap") << QStringList{"text", "narrow", "no wrap"};
+    QTest::newRow("a denser screen") << QStringList{"dense screen"};
 }
 
 // The slogan keeps what it drew; what it shows must be what a plain label
-// with its text, font, colours and size shows.
+// with its text, font, colours, size, alignment and margins shows on the
+// same screen. The suite runs with a second screen of two
+// device pixels to the pixel.
 void TestShowcase::sloganDrawnAsALabel()
 {
     QFETCH(QStringList, steps);
     Home home;
     home.show->setRotationStep(2);
-    home.www->grab();
+    const QImage first = home.www->grab().toImage();
     for (const QString& step : steps) {
         if (step == QLatin1String("text"))
             home.show->AnimaObras();
@@ -244,18 +257,53 @@ void TestShowcase::sloganDrawnAsALabel()
             home.skin->move(home.www, 1.0f);
         else if (step == QLatin1String("font"))
             home.www->setFont(Forms::font(QStringLiteral("Arial"), 12));
+        else if (step == QLatin1String("text colour"))
+            Forms::setForeColor(home.www, 0x000000FF);
+        else if (step == QLatin1String("background"))
+            Forms::setBackColor(home.www, 0x00800000);
+        else if (step == QLatin1String("disabled colours")) {
+            QPalette colours = home.www->palette();
+            colours.setColor(QPalette::Disabled, QPalette::WindowText, Qt::red);
+            home.www->setPalette(colours);
+        } else if (step == QLatin1String("disabled"))
+            home.www->setEnabled(false);
+        else if (step == QLatin1String("size"))
+            home.www->resize(home.www->width() - 120, home.www->height() + 4);
+        else if (step == QLatin1String("narrow"))
+            home.www->resize(150, home.www->height());
+        else if (step == QLatin1String("alignment"))
+            home.www->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else if (step == QLatin1String("margin"))
+            home.www->setMargin(4);
+        else if (step == QLatin1String("indent"))
+            home.www->setIndent(4);
+        else if (step == QLatin1String("no wrap"))
+            home.www->setWordWrap(false);
+        else if (step == QLatin1String("dense screen")) {
+            QCOMPARE(QGuiApplication::screens().size(), 2);
+            home.main.setScreen(QGuiApplication::screens().at(1));
+            QCOMPARE(home.www->devicePixelRatioF(), 2.0);
+        } else
+            QFAIL(qPrintable(step));
         home.www->grab();
     }
     QVERIFY(home.www->mask().isEmpty());
 
     Label plain;
+    plain.setScreen(home.www->screen());
     plain.setText(home.www->text());
     plain.setFont(home.www->font());
     plain.setPalette(home.www->palette());
     plain.setAutoFillBackground(true);
+    plain.setEnabled(home.www->isEnabled());
     plain.setAlignment(home.www->alignment());
+    plain.setWordWrap(home.www->wordWrap());
+    plain.setMargin(home.www->margin());
+    plain.setIndent(home.www->indent());
     plain.resize(home.www->size());
-    QCOMPARE(home.www->grab().toImage(), plain.grab().toImage());
+    const QImage shown = home.www->grab().toImage();
+    QVERIFY(steps.isEmpty() || shown != first);
+    QCOMPARE(shown, plain.grab().toImage());
 }
 
 void TestShowcase::labelsDrawnRowByRowAsWhole_data()

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include <limits>
+#include <utility>
 
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
@@ -12,25 +13,37 @@ TextBox::TextBox(QWidget* parent)
     // QLineEdit would cut every text at 32,767 characters, also one read
     // from the file.
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
 }
 
 TextBox::~TextBox() = default;
 
-void TextBox::setText(const QString& text)
+namespace {
+
+// A line of hundreds of thousands of characters is shaped anew at every
+// paint; drawn without shaping (no kerning, which only a text too long to
+// be read in one box loses) it stays quick.
+bool isLong(const QString& text)
 {
-    // A line of hundreds of thousands of characters is shaped anew at every
-    // paint; drawn without shaping (no kerning, which only a text too long
-    // to be read in one box loses) it stays quick. The face changes while
-    // the shorter of the two texts is in the box, so the long one is never
-    // laid out twice.
-    constexpr int LongText = 10000;
-    const bool unshaped = text.size() > LongText;
-    if (unshaped)
+    return text.size() > 10000;
+}
+
+} // namespace
+
+void TextBox::fill(const QString& text)
+{
+    if (isLong(text))
         setShaping(false);
-    QLineEdit::setText(text);
-    if (!unshaped)
-        setShaping(true);
+    setText(text);
     setCursorPosition(0);
+}
+
+void TextBox::fitText()
+{
+    setShaping(!isLong(text()));
+    if (!std::exchange(m_edited, false))
+        setCursorPosition(0);
 }
 
 void TextBox::setShaping(bool on)
