@@ -16,8 +16,8 @@ const QList<Kind>& kinds()
         {ReadOnlyFile, "read-only file", "o ficheiro só permite leitura", true},
         {ReadOnlyFolder, "read-only folder", "só permite leitura, e a base de dados precisa de criar nela", true},
         {FullDisk, "full disk", "o disco está cheio", true},
-        {DeletedMeanwhile, "card deleted meanwhile", "outro programa apagou-o", false},
-        {ChangedMeanwhile, "card changed meanwhile", "outro programa alterou esta ficha depois de ela ser mostrada",
+        {DeletedMeanwhile, "card deleted meanwhile", "outro programa apagou-a", false},
+        {ChangedMeanwhile, "card changed meanwhile", "outro programa alterou esta ficha, ou pôs outra no lugar dela, depois de ela ser mostrada",
          false},
     };
     return all;

@@ -83,6 +83,8 @@ private slots:
     void recordDeletedByAnotherProgram();
     void twoConnectionsOnOneCard_data();
     void twoConnectionsOnOneCard();
+    void anotherCardUnderTheRowid_data();
+    void anotherCardUnderTheRowid();
     void killedWriterLeavesEveryReturnedStore();
 };
 
@@ -490,7 +492,7 @@ void TestTableView::twoConnectionsOnOneCard_data()
     QTest::newRow("same field") << "EndWeb=www.meu.pt" << "UPDATE Fichas SET EndWeb = 'www.deles.pt'" << true
                                 << "alfa|www.deles.pt|geral@alfa.pt|0";
     QTest::newRow("different fields") << "EndWeb=www.meu.pt" << "UPDATE Fichas SET Email = 'deles@alfa.pt'"
-                                      << false << "alfa|www.meu.pt|deles@alfa.pt|0";
+                                      << true << "alfa|www.alfa.pt|deles@alfa.pt|0";
     QTest::newRow("same field, same value") << "EndWeb=www.meu.pt" << "UPDATE Fichas SET EndWeb = 'www.meu.pt'"
                                             << false << "alfa|www.meu.pt|geral@alfa.pt|0";
     QTest::newRow("name changed only in letter case") << "NomeSite=alfa 2" << "UPDATE Fichas SET NomeSite = 'ALFA'"
@@ -537,13 +539,113 @@ void TestTableView::twoConnectionsOnOneCard()
         return;
     QCOMPARE(view.lastErrorKind(), TableView::Error::ChangedMeanwhile);
     QVERIFY2(view.lastError().contains(QStringLiteral("outro programa alterou esta ficha"))
-                 && view.lastError().contains(QStringLiteral("«%1» tem agora").arg(field)),
+                 && view.lastError().contains(QStringLiteral("» tem agora ")),
              qPrintable(view.lastError()));
     // The change is still pending, over what the card holds now.
     QCOMPARE(view.field(field), value);
     QVERIFY(view.Update());
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT %1 FROM Fichas").arg(field)),
              field == QLatin1String("Bom") ? QVariant(qint64(value.toInt())) : value);
+}
+
+// Every field of every row, the picture and the key included, as bytes.
+const QString EveryRow = QStringLiteral(
+    "SELECT quote(rowid) || quote(NomeSite) || quote(EndWeb) || quote(Email) || quote(Assunto) || "
+    "quote(Comentario) || quote(Razoavel) || quote(Bom) || quote(Excelente) || quote(Screenshot) || "
+    "quote(NomeSite_key) FROM Fichas ORDER BY rowid");
+
+// The view shows the last card, "Gama" (rowid 3). Another program then
+// puts a card of its own under that rowid: one that holds the same name,
+// the same picture and the same values in the fields stored here, and
+// differs only in its note; or the table rebuilt in the other order, so
+// that rowid 3 is "Alfa". Storing or deleting is refused, nothing of the
+// other card changes, the edits stay pending and the view shows what is
+// under the rowid now. A card that only lost its key (the program's own
+// column) is still the card read, and so is one holding text that is not
+// UTF-8.
+void TestTableView::anotherCardUnderTheRowid_data()
+{
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<QString>("field"); // empty: Delete
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("refused");
+
+    const QString replaced = QStringLiteral(
+        "DELETE FROM Fichas WHERE rowid = 3; "
+        "INSERT INTO Fichas (NomeSite, EndWeb, Email, Comentario, Screenshot) "
+        "SELECT 'Gama', 'www.gama.pt', 'geral@gama.pt', 'Nota do outro programa', x'424d0102'");
+    // "Nova" is made with the schema of "Fichas".
+    const QString rebuilt = QStringLiteral(
+        "CREATE TABLE Nova; INSERT INTO Nova SELECT * FROM Fichas ORDER BY rowid DESC; DROP TABLE Fichas; "
+        "ALTER TABLE Nova RENAME TO Fichas; CREATE UNIQUE INDEX PrimaryKey ON Fichas (NomeSite_key)");
+    const QString keyDropped = QStringLiteral("UPDATE Fichas SET NomeSite_key = NULL WHERE rowid = 3");
+    const QList<std::pair<const char*, QString>> others{
+        {"replaced", replaced}, {"rebuilt", rebuilt}, {"key dropped", keyDropped}};
+    const QList<std::tuple<const char*, QString, QVariant>> stores{
+        {"Delete", QString(), QVariant()},
+        {"a mark", QStringLiteral("Excelente"), QVariant(1)},
+        {"a field that was empty", QStringLiteral("Assunto"), QVariant(QStringLiteral("novo assunto"))},
+        {"the picture", QStringLiteral("Screenshot"), QVariant(QByteArray("BM novo"))},
+    };
+    for (const auto& [other, sql] : others) {
+        for (const auto& [store, field, value] : stores)
+            QTest::addRow("%s, %s", other, store) << sql << field << value << (sql != keyDropped);
+    }
+}
+
+void TestTableView::anotherCardUnderTheRowid()
+{
+    QFETCH(QString, theirs);
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    QFETCH(bool, refused);
+
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama")});
+    // An address another program wrote in bytes that are not UTF-8 compares as those bytes.
+    AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET Assunto = NULL, Screenshot = x'424d0102', "
+                                             "Email = CAST(x'ff' AS TEXT) || Email"));
+    Database database;
+    QVERIFY(database.open(path));
+    TableView view;
+    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    QVERIFY(view.MoveLast());
+    QCOMPARE(view.Bookmark(), 3);
+
+    Database other;
+    QVERIFY(other.open(path));
+    const QString schema = AgendaFixture::value(path, QStringLiteral(
+        "SELECT replace(sql, 'CREATE TABLE Fichas', 'CREATE TABLE Nova') FROM sqlite_master WHERE name = 'Fichas'"))
+                               .toString();
+    for (QString sql : theirs.split(QStringLiteral("; "))) {
+        if (sql == QLatin1String("CREATE TABLE Nova"))
+            sql = schema;
+        QVERIFY2(other.exec(sql), qPrintable(sql + QStringLiteral(": ") + other.lastError()));
+    }
+    other.close();
+    const QVariantList before = AgendaFixture::column(path, EveryRow);
+
+    const bool done = field.isEmpty() ? view.Delete() : view.setField(field, value) && view.Update();
+    QCOMPARE(done, !refused);
+    if (!refused) {
+        const QString now = QStringLiteral("SELECT %1 FROM Fichas WHERE rowid = 3")
+                                .arg(field.isEmpty() ? QStringLiteral("count(*)") : field);
+        QCOMPARE(AgendaFixture::value(path, now).toString(), field.isEmpty() ? QStringLiteral("0") : value.toString());
+        return;
+    }
+    QCOMPARE(view.lastErrorKind(), TableView::Error::ChangedMeanwhile);
+    QVERIFY2(view.lastError().contains(QStringLiteral("outro programa alterou esta ficha, ou pôs outra no lugar dela")),
+             qPrintable(view.lastError()));
+    QCOMPARE(AgendaFixture::column(path, EveryRow), before);
+    QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA integrity_check")), QVariant("ok"));
+    if (!field.isEmpty())
+        QCOMPARE(view.field(field), value);
+    // What is under the rowid now is shown, in its place in the table.
+    QVERIFY(view.hasCurrent());
+    QCOMPARE(view.Bookmark(), 3);
+    QCOMPARE(view.field(QStringLiteral("Comentario")),
+             AgendaFixture::value(path, QStringLiteral("SELECT Comentario FROM Fichas WHERE rowid = 3")));
+    QCOMPARE(view.RecordCount(), before.size());
+    QVERIFY(view.isLast());
 }
 
 void TestTableView::killedWriterLeavesEveryReturnedStore()
