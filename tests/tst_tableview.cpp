@@ -1,5 +1,6 @@
 #include "AgendaFixture.h"
 #include "Database.h"
+#include "RecordOrder.h"
 #include "RefusedStore.h"
 #include "TableView.h"
 
@@ -9,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <sqlite3.h>
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -17,7 +21,8 @@ const QString Name = QStringLiteral("NomeSite");
 
 // Runs one step of a script: "first", "next", "index:PrimaryKey",
 // "seek:key", "set:Field=value", "addnew:name", "update", "delete",
-// "bookmark" (to LastModified), "refresh".
+// "bookmark" (to LastModified), "keep" (the current record's bookmark),
+// "return" (to the bookmark kept), "refresh".
 bool step(TableView& view, const QString& op)
 {
     const QString verb = op.section(QLatin1Char(':'), 0, 0);
@@ -44,6 +49,10 @@ bool step(TableView& view, const QString& op)
         return view.Delete();
     if (verb == QLatin1String("bookmark"))
         return view.setBookmark(view.LastModified());
+    if (verb == QLatin1String("keep"))
+        return view.setProperty("kept", view.Bookmark()), view.Bookmark() != 0;
+    if (verb == QLatin1String("return"))
+        return view.setBookmark(view.property("kept").toLongLong());
     if (verb == QLatin1String("refresh"))
         return view.Refresh();
     qFatal("unknown step %s", qPrintable(op));
@@ -68,6 +77,8 @@ class TestTableView : public QObject
     Q_OBJECT
 
 private slots:
+    void recordOrderFollowsAPlainList_data();
+    void recordOrderFollowsAPlainList();
     void sequences_data();
     void sequences();
     void indexOrderFollowsStores();
@@ -87,6 +98,78 @@ private slots:
     void anotherCardUnderTheRowid();
     void killedWriterLeavesEveryReturnedStore();
 };
+
+// The record order against a plain list of rowids, after each insert and
+// remove at the start, the middle and the end: each position gives its
+// rowid, each rowid its position, and a rowid not in the list none. Steps:
+// "+R" inserts rowid R (in the table's own order where its rowid puts it,
+// in an index order at the start, middle or end, taking turns), "-s", "-m",
+// "-e" removes at the start, middle or end.
+void TestTableView::recordOrderFollowsAPlainList_data()
+{
+    QTest::addColumn<QList<qint64>>("rowids");
+    QTest::addColumn<bool>("indexed");
+    QTest::addColumn<QString>("steps");
+
+    const qint64 low = std::numeric_limits<qint64>::min();
+    const qint64 high = std::numeric_limits<qint64>::max();
+    QTest::newRow("table order, dense") << QList<qint64>{1, 2, 3, 4, 5, 6} << false << "+7 +0 -m +4 -s -e -m +9";
+    QTest::newRow("table order, sparse") << QList<qint64>{low + 1, -5, 3, 100, 1000000000000, high} << false
+                                         << "+50 -s +-9223372036854775808 -e +9223372036854775806 -m";
+    QTest::newRow("table order, from empty") << QList<qint64>{} << false << "+5 +3 +4 -m -s -e +1";
+    QTest::newRow("index order, dense") << QList<qint64>{4, 2, 6, 1, 5, 3} << true << "+7 +8 +9 -s -m -e +0 -m +10";
+    QTest::newRow("index order, sparse") << QList<qint64>{high, -5, 1000000000000, low, 100, 3} << true
+                                         << "+7 +-7 +8000000000000000000 -s -m -e +4 -m";
+    QTest::newRow("index order, from empty") << QList<qint64>{} << true << "+5 +3 +4 -m -s -e +1";
+}
+
+void TestTableView::recordOrderFollowsAPlainList()
+{
+    QFETCH(QList<qint64>, rowids);
+    QFETCH(bool, indexed);
+    QFETCH(QString, steps);
+
+    std::vector<qint64> model(rowids.cbegin(), rowids.cend());
+    std::vector<qint64> gone{-1, 42};
+    RecordOrder order;
+    order.assign(std::vector<qint64>(model), indexed);
+    const auto agree = [&](const QString& after) {
+        QCOMPARE(order.size(), qint64(model.size()));
+        QVERIFY(!order.contains(-1) && !order.contains(order.size()));
+        for (qint64 p = 0; p < order.size(); ++p) {
+            QVERIFY2(order.contains(p), qPrintable(after));
+            QCOMPARE(order.at(p), model[size_t(p)]);
+            QCOMPARE(order.positionOf(model[size_t(p)]), p);
+        }
+        for (const qint64 rowid : gone) {
+            if (std::find(model.cbegin(), model.cend(), rowid) == model.cend())
+                QVERIFY2(order.positionOf(rowid) == -1, qPrintable(after));
+        }
+    };
+    agree(QStringLiteral("assign"));
+    int turn = 0;
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        const qint64 size = order.size();
+        if (step.startsWith(QLatin1Char('+'))) {
+            const qint64 rowid = step.mid(1).toLongLong();
+            qint64 at = std::lower_bound(model.cbegin(), model.cend(), rowid) - model.cbegin();
+            if (indexed)
+                at = std::array<qint64, 3>{0, size / 2, size}[size_t(turn++ % 3)];
+            else
+                QCOMPARE(order.placeByRowid(rowid), at);
+            order.insert(at, rowid);
+            model.insert(model.begin() + at, rowid);
+        } else {
+            const qint64 at = step == QLatin1String("-s") ? 0 : step == QLatin1String("-m") ? size / 2 : size - 1;
+            gone.push_back(model[size_t(at)]);
+            order.remove(at);
+            model.erase(model.begin() + at);
+        }
+        agree(step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
 
 void TestTableView::sequences_data()
 {
@@ -169,6 +252,9 @@ void TestTableView::sequences_data()
                                               << false << 4 << 75.0f << false;
     QTest::newRow("added into index order") << three << "index:PrimaryKey;addnew:delta;update;bookmark" << true
                                             << "delta" << false << false << 4 << 50.0f << false;
+    QTest::newRow("added, then a card after it sought and bookmarked")
+        << three << "index:PrimaryKey;addnew:delta;update;seek:zeta;keep;first;return" << true << "Zeta" << false
+        << false << 4 << 75.0f << false;
     QTest::newRow("renamed moves in index order") << three << "index:PrimaryKey;first;set:NomeSite=Zz;update;next"
                                                   << true << "" << false << true << 3 << 100.0f << false;
     QTest::newRow("added then refresh") << three << "addnew:Ómega;update;refresh;last" << true << "Ómega" << false
