@@ -16,9 +16,11 @@ const QList<Kind>& kinds()
         {ReadOnlyFile, "read-only file", "o ficheiro só permite leitura", true},
         {ReadOnlyFolder, "read-only folder", "só permite leitura, e a base de dados precisa de criar nela", true},
         {FullDisk, "full disk", "o disco está cheio", true},
-        {DeletedMeanwhile, "card deleted meanwhile", "outro programa apagou-o", false},
-        {ChangedMeanwhile, "card changed meanwhile", "outro programa alterou esta ficha depois de ela ser mostrada",
+        {DeletedMeanwhile, "card deleted meanwhile", "outro programa apagou-a", false},
+        {ChangedMeanwhile, "card changed meanwhile", "outro programa alterou esta ficha, ou pôs outra no lugar dela, depois de ela ser mostrada",
          false},
+        {ReplacedMeanwhile, "card replaced meanwhile",
+         "outro programa alterou esta ficha, ou pôs outra no lugar dela, depois de ela ser mostrada", false},
     };
     return all;
 }
@@ -64,6 +66,10 @@ void Situation::meanwhile()
         AgendaFixture::exec(m_path, QStringLiteral("DELETE FROM Fichas WHERE NomeSite = 'Alfa'"));
     else if (m_cause == ChangedMeanwhile)
         AgendaFixture::exec(m_path, QStringLiteral("UPDATE Fichas SET EndWeb = 'www.outro.pt' WHERE NomeSite = 'Alfa'"));
+    else if (m_cause == ReplacedMeanwhile)
+        AgendaFixture::exec(m_path, QStringLiteral("DELETE FROM Fichas WHERE rowid = 1; "
+                                                   "INSERT INTO Fichas (rowid, NomeSite, EndWeb, Comentario) "
+                                                   "VALUES (1, 'Alfa', 'www.alfa.pt', 'Ficha de outro programa')"));
 }
 
 void Situation::hold()

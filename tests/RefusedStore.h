@@ -23,6 +23,7 @@ enum Cause {
     FullDisk,
     DeletedMeanwhile,
     ChangedMeanwhile,
+    ReplacedMeanwhile,
 };
 
 struct Kind {
@@ -59,7 +60,8 @@ public:
     QString path() const { return m_path; }
     // Empty while the cause can be made here, else why not: the test skips.
     QString missing() const { return m_missing; }
-    // Another program deletes or changes the card "Alfa".
+    // Another program deletes or changes the card "Alfa", or puts a card of
+    // its own under its rowid: same name and address, another note.
     void meanwhile();
     // Another program locks the file, the file or its folder is made
     // read-only, or the disk is filled.

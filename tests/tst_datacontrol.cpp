@@ -664,19 +664,24 @@ void TestDataControl::twoWindowsShareTheFile()
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA integrity_check")), QVariant("ok"));
 }
 
-// Another program changes the card while it is shown and edited here.
+// Another program changes the card while it is shown and edited here:
+// any field of it, the edited one or another.
 void TestDataControl::changedMeanwhile_data()
 {
     QTest::addColumn<QString>("theirs");
-    QTest::addColumn<bool>("conflict");
-    QTest::newRow("same field") << "EndWeb = 'www.deles.pt', Email = 'deles@alfa.pt'" << true;
-    QTest::newRow("different fields") << "Email = 'deles@alfa.pt'" << false;
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("stored"); // EndWeb and Email after their change
+    QTest::newRow("same field") << "EndWeb = 'www.deles.pt', Email = 'deles@alfa.pt'"
+                                << "«EndWeb» tem agora «www.deles.pt»" << "www.deles.pt deles@alfa.pt";
+    QTest::newRow("different fields") << "Email = 'deles@alfa.pt'" << "«Email» tem agora «deles@alfa.pt»"
+                                      << "www.alfa.pt deles@alfa.pt";
 }
 
 void TestDataControl::changedMeanwhile()
 {
     QFETCH(QString, theirs);
-    QFETCH(bool, conflict);
+    QFETCH(QString, said);
+    QFETCH(QString, stored);
     const QString path = makeIn({QStringLiteral("alfa"), QStringLiteral("beta")});
     CardForm form;
     QVERIFY(form.data->open());
@@ -687,22 +692,17 @@ void TestDataControl::changedMeanwhile()
     {
         BoxAnswerer boxes;
         form.click("nextButton");
-        if (conflict) {
-            QCOMPARE(boxes.titles(), QStringList{NotStored});
-            const QString text = boxes.texts().first();
-            QVERIFY2(text.contains(QStringLiteral("outro programa alterou esta ficha"))
-                         && text.contains(QStringLiteral("«EndWeb» tem agora «www.deles.pt»"))
-                         && text.contains(QStringLiteral("mude de ficha outra vez")),
-                     qPrintable(text));
-            QCOMPARE(form.name->text(), QStringLiteral("alfa"));
-            QCOMPARE(form.web->text(), QStringLiteral("www.meu.pt"));
-            QCOMPARE(form.email->text(), QStringLiteral("deles@alfa.pt"));
-            QCOMPARE(AgendaFixture::value(path, card), QVariant("www.deles.pt deles@alfa.pt"));
-        } else {
-            QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('\n')));
-        }
+        QCOMPARE(boxes.titles(), QStringList{NotStored});
+        const QString text = boxes.texts().first();
+        QVERIFY2(text.contains(QStringLiteral("outro programa alterou esta ficha")) && text.contains(said)
+                     && text.contains(QStringLiteral("mude de ficha outra vez")),
+                 qPrintable(text));
+        QCOMPARE(form.name->text(), QStringLiteral("alfa"));
+        QCOMPARE(form.web->text(), QStringLiteral("www.meu.pt"));
+        QCOMPARE(form.email->text(), QStringLiteral("deles@alfa.pt"));
+        QCOMPARE(AgendaFixture::value(path, card).toString(), stored);
     }
-    if (conflict) {
+    {
         // Told, the user moves on again: the edit goes over what is stored.
         BoxAnswerer none;
         form.click("nextButton");

@@ -135,6 +135,10 @@ void TestNames::namePairs_data()
     QTest::newRow("Ω/ω") << "Ωμέγα Δελτίο" << "ωμέγα δελτίο" << true;
     QTest::newRow("Ж/ж") << "Жёлтый Дом" << "жёлтый дом" << true;
     QTest::newRow("ASCII case") << "Caminhos de Portugal" << "CAMINHOS de portugal" << true;
+    QTest::newRow("Σ/ς, final sigma") << "ΟΔΟΣ" << "οδος" << true;
+    // A letter whose other case is two letters stays itself.
+    QTest::newRow("ß/SS") << "Straße" << "STRASSE" << false;
+    QTest::newRow("ﬁ/FI") << "ﬁlmes" << "FILMES" << false;
     QTest::newRow("Agua/Água") << "Água Viva" << "Agua Viva" << false;
     QTest::newRow("é/e") << "Céu Nocturno" << "Ceu Nocturno" << false;
     QTest::newRow("two spaces") << "Água Viva" << "Água  Viva" << false;

@@ -117,6 +117,8 @@ private slots:
     void refusals_data();
     void refusals();
     void exitKeepsRefusedCard();
+    void deleteRefusedAfterAnotherProgram_data();
+    void deleteRefusedAfterAnotherProgram();
     void busyAtStartUp_data();
     void busyAtStartUp();
     void badFileToldOnce_data();
@@ -844,6 +846,47 @@ void TestRegister::refusals()
         QVERIFY(agenda.window()->isHidden());
         delete Despedida::instance();
     }
+}
+
+// "Apaga Link", answered "Sim", on a card that another program deleted,
+// changed or replaced since it was shown: nothing is deleted, the box
+// names the cause, and the panel shows what is there now, with a true
+// caption.
+void TestRegister::deleteRefusedAfterAnotherProgram_data()
+{
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("caption");
+    using namespace RefusedStore;
+    QTest::newRow(kinds().at(DeletedMeanwhile).name) << int(DeletedMeanwhile) << "Beta" << "Site 1/1 ";
+    QTest::newRow(kinds().at(ChangedMeanwhile).name) << int(ChangedMeanwhile) << "Alfa" << "Site 1/2 ";
+    QTest::newRow(kinds().at(ReplacedMeanwhile).name) << int(ReplacedMeanwhile) << "Alfa" << "Site 1/2 ";
+}
+
+void TestRegister::deleteRefusedAfterAnotherProgram()
+{
+    QFETCH(int, cause);
+    QFETCH(QString, shown);
+    QFETCH(QString, caption);
+    RefusedStore::Situation situation(RefusedStore::Cause(cause),
+                                      AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta")}));
+    AgendaWindow agenda(situation.path());
+    situation.meanwhile();
+    const QString rows = QStringLiteral("SELECT quote(rowid) || quote(NomeSite) || quote(EndWeb) || quote(Comentario) "
+                                        "|| quote(NomeSite_key) FROM Fichas ORDER BY rowid");
+    const QStringList before = agenda.stored(rows);
+    BoxAnswerer boxes({QStringLiteral("Sim"), QStringLiteral("OK")});
+    agenda.click("BotApaga");
+    QCOMPARE(boxes.seen.size(), 2);
+    const QString text = boxes.seen.at(1).text;
+    QVERIFY2(text.startsWith(QStringLiteral("Não foi possível apagar esta ficha: "))
+                 && text.contains(RefusedStore::said(RefusedStore::Cause(cause))),
+             qPrintable(text));
+    QCOMPARE(agenda.stored(rows), before);
+    QCOMPARE(agenda.shown(), shown);
+    QCOMPARE(agenda.find<TextBox>("TextEndWeb")->text(),
+             agenda.stored(QStringLiteral("SELECT EndWeb FROM Fichas WHERE NomeSite = '%1'").arg(shown)).first());
+    QCOMPARE(agenda.caption(), caption);
 }
 
 // "SAIDA" with a card the file refuses: the user keeps the main window and

@@ -1,5 +1,6 @@
 #include "AgendaFixture.h"
 #include "Database.h"
+#include "RecordOrder.h"
 #include "RefusedStore.h"
 #include "TableView.h"
 
@@ -9,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <sqlite3.h>
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -17,7 +21,8 @@ const QString Name = QStringLiteral("NomeSite");
 
 // Runs one step of a script: "first", "next", "index:PrimaryKey",
 // "seek:key", "set:Field=value", "addnew:name", "update", "delete",
-// "bookmark" (to LastModified), "refresh".
+// "bookmark" (to LastModified), "keep" (the current record's bookmark),
+// "return" (to the bookmark kept), "refresh".
 bool step(TableView& view, const QString& op)
 {
     const QString verb = op.section(QLatin1Char(':'), 0, 0);
@@ -44,6 +49,10 @@ bool step(TableView& view, const QString& op)
         return view.Delete();
     if (verb == QLatin1String("bookmark"))
         return view.setBookmark(view.LastModified());
+    if (verb == QLatin1String("keep"))
+        return view.setProperty("kept", view.Bookmark()), view.Bookmark() != 0;
+    if (verb == QLatin1String("return"))
+        return view.setBookmark(view.property("kept").toLongLong());
     if (verb == QLatin1String("refresh"))
         return view.Refresh();
     qFatal("unknown step %s", qPrintable(op));
@@ -68,6 +77,8 @@ class TestTableView : public QObject
     Q_OBJECT
 
 private slots:
+    void recordOrderFollowsAPlainList_data();
+    void recordOrderFollowsAPlainList();
     void sequences_data();
     void sequences();
     void indexOrderFollowsStores();
@@ -83,8 +94,82 @@ private slots:
     void recordDeletedByAnotherProgram();
     void twoConnectionsOnOneCard_data();
     void twoConnectionsOnOneCard();
+    void anotherCardUnderTheRowid_data();
+    void anotherCardUnderTheRowid();
     void killedWriterLeavesEveryReturnedStore();
 };
+
+// The record order against a plain list of rowids, after each insert and
+// remove at the start, the middle and the end: each position gives its
+// rowid, each rowid its position, and a rowid not in the list none. Steps:
+// "+R" inserts rowid R (in the table's own order where its rowid puts it,
+// in an index order at the start, middle or end, taking turns), "-s", "-m",
+// "-e" removes at the start, middle or end.
+void TestTableView::recordOrderFollowsAPlainList_data()
+{
+    QTest::addColumn<QList<qint64>>("rowids");
+    QTest::addColumn<bool>("indexed");
+    QTest::addColumn<QString>("steps");
+
+    const qint64 low = std::numeric_limits<qint64>::min();
+    const qint64 high = std::numeric_limits<qint64>::max();
+    QTest::newRow("table order, dense") << QList<qint64>{1, 2, 3, 4, 5, 6} << false << "+7 +0 -m +4 -s -e -m +9";
+    QTest::newRow("table order, sparse") << QList<qint64>{low + 1, -5, 3, 100, 1000000000000, high} << false
+                                         << "+50 -s +-9223372036854775808 -e +9223372036854775806 -m";
+    QTest::newRow("table order, from empty") << QList<qint64>{} << false << "+5 +3 +4 -m -s -e +1";
+    QTest::newRow("index order, dense") << QList<qint64>{4, 2, 6, 1, 5, 3} << true << "+7 +8 +9 -s -m -e +0 -m +10";
+    QTest::newRow("index order, sparse") << QList<qint64>{high, -5, 1000000000000, low, 100, 3} << true
+                                         << "+7 +-7 +8000000000000000000 -s -m -e +4 -m";
+    QTest::newRow("index order, from empty") << QList<qint64>{} << true << "+5 +3 +4 -m -s -e +1";
+}
+
+void TestTableView::recordOrderFollowsAPlainList()
+{
+    QFETCH(QList<qint64>, rowids);
+    QFETCH(bool, indexed);
+    QFETCH(QString, steps);
+
+    std::vector<qint64> model(rowids.cbegin(), rowids.cend());
+    std::vector<qint64> gone{-1, 42};
+    RecordOrder order;
+    order.assign(std::vector<qint64>(model), indexed);
+    const auto agree = [&](const QString& after) {
+        QCOMPARE(order.size(), qint64(model.size()));
+        QVERIFY(!order.contains(-1) && !order.contains(order.size()));
+        for (qint64 p = 0; p < order.size(); ++p) {
+            QVERIFY2(order.contains(p), qPrintable(after));
+            QCOMPARE(order.at(p), model[size_t(p)]);
+            QCOMPARE(order.positionOf(model[size_t(p)]), p);
+        }
+        for (const qint64 rowid : gone) {
+            if (std::find(model.cbegin(), model.cend(), rowid) == model.cend())
+                QVERIFY2(order.positionOf(rowid) == -1, qPrintable(after));
+        }
+    };
+    agree(QStringLiteral("assign"));
+    int turn = 0;
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        const qint64 size = order.size();
+        if (step.startsWith(QLatin1Char('+'))) {
+            const qint64 rowid = step.mid(1).toLongLong();
+            qint64 at = std::lower_bound(model.cbegin(), model.cend(), rowid) - model.cbegin();
+            if (indexed)
+                at = std::array<qint64, 3>{0, size / 2, size}[size_t(turn++ % 3)];
+            else
+                QCOMPARE(order.placeByRowid(rowid), at);
+            order.insert(at, rowid);
+            model.insert(model.begin() + at, rowid);
+        } else {
+            const qint64 at = step == QLatin1String("-s") ? 0 : step == QLatin1String("-m") ? size / 2 : size - 1;
+            gone.push_back(model[size_t(at)]);
+            order.remove(at);
+            model.erase(model.begin() + at);
+        }
+        agree(step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
 
 void TestTableView::sequences_data()
 {
@@ -167,6 +252,9 @@ void TestTableView::sequences_data()
                                               << false << 4 << 75.0f << false;
     QTest::newRow("added into index order") << three << "index:PrimaryKey;addnew:delta;update;bookmark" << true
                                             << "delta" << false << false << 4 << 50.0f << false;
+    QTest::newRow("added, then a card after it sought and bookmarked")
+        << three << "index:PrimaryKey;addnew:delta;update;seek:zeta;keep;first;return" << true << "Zeta" << false
+        << false << 4 << 75.0f << false;
     QTest::newRow("renamed moves in index order") << three << "index:PrimaryKey;first;set:NomeSite=Zz;update;next"
                                                   << true << "" << false << true << 3 << 100.0f << false;
     QTest::newRow("added then refresh") << three << "addnew:Ómega;update;refresh;last" << true << "Ómega" << false
@@ -490,7 +578,7 @@ void TestTableView::twoConnectionsOnOneCard_data()
     QTest::newRow("same field") << "EndWeb=www.meu.pt" << "UPDATE Fichas SET EndWeb = 'www.deles.pt'" << true
                                 << "alfa|www.deles.pt|geral@alfa.pt|0";
     QTest::newRow("different fields") << "EndWeb=www.meu.pt" << "UPDATE Fichas SET Email = 'deles@alfa.pt'"
-                                      << false << "alfa|www.meu.pt|deles@alfa.pt|0";
+                                      << true << "alfa|www.alfa.pt|deles@alfa.pt|0";
     QTest::newRow("same field, same value") << "EndWeb=www.meu.pt" << "UPDATE Fichas SET EndWeb = 'www.meu.pt'"
                                             << false << "alfa|www.meu.pt|geral@alfa.pt|0";
     QTest::newRow("name changed only in letter case") << "NomeSite=alfa 2" << "UPDATE Fichas SET NomeSite = 'ALFA'"
@@ -537,13 +625,113 @@ void TestTableView::twoConnectionsOnOneCard()
         return;
     QCOMPARE(view.lastErrorKind(), TableView::Error::ChangedMeanwhile);
     QVERIFY2(view.lastError().contains(QStringLiteral("outro programa alterou esta ficha"))
-                 && view.lastError().contains(QStringLiteral("«%1» tem agora").arg(field)),
+                 && view.lastError().contains(QStringLiteral("» tem agora ")),
              qPrintable(view.lastError()));
     // The change is still pending, over what the card holds now.
     QCOMPARE(view.field(field), value);
     QVERIFY(view.Update());
     QCOMPARE(AgendaFixture::value(path, QStringLiteral("SELECT %1 FROM Fichas").arg(field)),
              field == QLatin1String("Bom") ? QVariant(qint64(value.toInt())) : value);
+}
+
+// Every field of every row, the picture and the key included, as bytes.
+const QString EveryRow = QStringLiteral(
+    "SELECT quote(rowid) || quote(NomeSite) || quote(EndWeb) || quote(Email) || quote(Assunto) || "
+    "quote(Comentario) || quote(Razoavel) || quote(Bom) || quote(Excelente) || quote(Screenshot) || "
+    "quote(NomeSite_key) FROM Fichas ORDER BY rowid");
+
+// The view shows the last card, "Gama" (rowid 3). Another program then
+// puts a card of its own under that rowid: one that holds the same name,
+// the same picture and the same values in the fields stored here, and
+// differs only in its note; or the table rebuilt in the other order, so
+// that rowid 3 is "Alfa". Storing or deleting is refused, nothing of the
+// other card changes, the edits stay pending and the view shows what is
+// under the rowid now. A card that only lost its key (the program's own
+// column) is still the card read, and so is one holding text that is not
+// UTF-8.
+void TestTableView::anotherCardUnderTheRowid_data()
+{
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<QString>("field"); // empty: Delete
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("refused");
+
+    const QString replaced = QStringLiteral(
+        "DELETE FROM Fichas WHERE rowid = 3; "
+        "INSERT INTO Fichas (NomeSite, EndWeb, Email, Comentario, Screenshot) "
+        "SELECT 'Gama', 'www.gama.pt', 'geral@gama.pt', 'Nota do outro programa', x'424d0102'");
+    // "Nova" is made with the schema of "Fichas".
+    const QString rebuilt = QStringLiteral(
+        "CREATE TABLE Nova; INSERT INTO Nova SELECT * FROM Fichas ORDER BY rowid DESC; DROP TABLE Fichas; "
+        "ALTER TABLE Nova RENAME TO Fichas; CREATE UNIQUE INDEX PrimaryKey ON Fichas (NomeSite_key)");
+    const QString keyDropped = QStringLiteral("UPDATE Fichas SET NomeSite_key = NULL WHERE rowid = 3");
+    const QList<std::pair<const char*, QString>> others{
+        {"replaced", replaced}, {"rebuilt", rebuilt}, {"key dropped", keyDropped}};
+    const QList<std::tuple<const char*, QString, QVariant>> stores{
+        {"Delete", QString(), QVariant()},
+        {"a mark", QStringLiteral("Excelente"), QVariant(1)},
+        {"a field that was empty", QStringLiteral("Assunto"), QVariant(QStringLiteral("novo assunto"))},
+        {"the picture", QStringLiteral("Screenshot"), QVariant(QByteArray("BM novo"))},
+    };
+    for (const auto& [other, sql] : others) {
+        for (const auto& [store, field, value] : stores)
+            QTest::addRow("%s, %s", other, store) << sql << field << value << (sql != keyDropped);
+    }
+}
+
+void TestTableView::anotherCardUnderTheRowid()
+{
+    QFETCH(QString, theirs);
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    QFETCH(bool, refused);
+
+    const QString path = AgendaFixture::make({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama")});
+    // An address another program wrote in bytes that are not UTF-8 compares as those bytes.
+    AgendaFixture::exec(path, QStringLiteral("UPDATE Fichas SET Assunto = NULL, Screenshot = x'424d0102', "
+                                             "Email = CAST(x'ff' AS TEXT) || Email"));
+    Database database;
+    QVERIFY(database.open(path));
+    TableView view;
+    QVERIFY(view.open(&database, QStringLiteral("Fichas")));
+    QVERIFY(view.MoveLast());
+    QCOMPARE(view.Bookmark(), 3);
+
+    Database other;
+    QVERIFY(other.open(path));
+    const QString schema = AgendaFixture::value(path, QStringLiteral(
+        "SELECT replace(sql, 'CREATE TABLE Fichas', 'CREATE TABLE Nova') FROM sqlite_master WHERE name = 'Fichas'"))
+                               .toString();
+    for (QString sql : theirs.split(QStringLiteral("; "))) {
+        if (sql == QLatin1String("CREATE TABLE Nova"))
+            sql = schema;
+        QVERIFY2(other.exec(sql), qPrintable(sql + QStringLiteral(": ") + other.lastError()));
+    }
+    other.close();
+    const QVariantList before = AgendaFixture::column(path, EveryRow);
+
+    const bool done = field.isEmpty() ? view.Delete() : view.setField(field, value) && view.Update();
+    QCOMPARE(done, !refused);
+    if (!refused) {
+        const QString now = QStringLiteral("SELECT %1 FROM Fichas WHERE rowid = 3")
+                                .arg(field.isEmpty() ? QStringLiteral("count(*)") : field);
+        QCOMPARE(AgendaFixture::value(path, now).toString(), field.isEmpty() ? QStringLiteral("0") : value.toString());
+        return;
+    }
+    QCOMPARE(view.lastErrorKind(), TableView::Error::ChangedMeanwhile);
+    QVERIFY2(view.lastError().contains(QStringLiteral("outro programa alterou esta ficha, ou pôs outra no lugar dela")),
+             qPrintable(view.lastError()));
+    QCOMPARE(AgendaFixture::column(path, EveryRow), before);
+    QCOMPARE(AgendaFixture::value(path, QStringLiteral("PRAGMA integrity_check")), QVariant("ok"));
+    if (!field.isEmpty())
+        QCOMPARE(view.field(field), value);
+    // What is under the rowid now is shown, in its place in the table.
+    QVERIFY(view.hasCurrent());
+    QCOMPARE(view.Bookmark(), 3);
+    QCOMPARE(view.field(QStringLiteral("Comentario")),
+             AgendaFixture::value(path, QStringLiteral("SELECT Comentario FROM Fichas WHERE rowid = 3")));
+    QCOMPARE(view.RecordCount(), before.size());
+    QVERIFY(view.isLast());
 }
 
 void TestTableView::killedWriterLeavesEveryReturnedStore()

@@ -65,10 +65,14 @@ bool TableView::open(Database* database, const QString& table)
         if (key >= 0)
             m_keyed.append({i, key, m_db->hasUniqueIndexOn(stored, m_columns.at(key))});
     }
-    QStringList quotedColumns;
-    for (const QString& column : std::as_const(m_columns))
+    // Each record is read with the bytes of its texts, which a QString may
+    // not keep (text that is not UTF-8): a store compares what was read.
+    QStringList quotedColumns, textBytes;
+    for (const QString& column : std::as_const(m_columns)) {
         quotedColumns << Database::quoted(column);
-    m_selectColumns = quotedColumns.join(QLatin1String(", "));
+        textBytes << QStringLiteral("CASE typeof(%1) WHEN 'text' THEN CAST(%1 AS BLOB) END").arg(Database::quoted(column));
+    }
+    m_selectColumns = (quotedColumns + textBytes).join(QLatin1String(", "));
     m_fetch = std::make_unique<Database::Statement>();
     std::vector<qint64> order;
     if (!m_db->prepare(*m_fetch, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
@@ -101,6 +105,7 @@ void TableView::close()
     m_position = -1;
     m_deleted = false;
     m_values.clear();
+    m_asRead.clear();
     m_edits.clear();
     m_adding = false;
     m_noMatch = false;
@@ -279,14 +284,12 @@ bool TableView::Seek(const QString& comparison, const QVariant& key)
     // A record added by another program since the view was read is not in
     // the view: look on to the next one that is.
     qint64 found = -1;
-    QVariantList values(m_columns.size());
+    QVariantList values, asRead;
     m_seek->bind(1, m_seekByKey && !key.isNull() ? QVariant(TextKey::make(key.toString())) : key);
     while (found < 0 && m_seek->next())
         found = m_order.positionOf(m_seek->integer(0));
-    if (found >= 0) {
-        for (int i = 0; i < values.size(); ++i)
-            values[i] = m_seek->value(i + 1);
-    }
+    if (found >= 0)
+        readRecord(*m_seek, 1, &values, &asRead);
     const bool failed = m_seek->failed();
     m_seek->finish();
     if (failed)
@@ -297,6 +300,7 @@ bool TableView::Seek(const QString& comparison, const QVariant& key)
     // may already read it.
     m_noMatch = false;
     m_values = values;
+    m_asRead = asRead;
     arrive(found);
     return true;
 }
@@ -341,12 +345,18 @@ bool TableView::Delete()
     if (!hasCurrent())
         return fail(SQLITE_NOTFOUND, noCurrentRecord());
     const qint64 rowid = m_order.at(m_position);
-    if (!m_db->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Database::quoted(m_table)), {rowid}))
+    QVariantList values{rowid};
+    const QString asRead = asReadTerms({}, &values);
+    if (!m_db->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1 AND %2").arg(Database::quoted(m_table), asRead),
+                    values))
         return failFromDatabase();
+    if (m_db->changes() == 0)
+        return notAsRead(rowid, true);
     m_order.remove(m_position);
     m_deleted = true;
     m_edits.clear();
     m_values = QVariantList(m_columns.size());
+    m_asRead = m_values;
     return true;
 }
 
@@ -546,10 +556,12 @@ bool TableView::insertRecord()
     return true;
 }
 
-// Compare-and-set: the changed fields are stored only while they still hold
-// what was read, so another program's change in between is never
-// overwritten. On such a conflict the record is read again, and a second
-// store of the same edits is a new decision made on what is stored now.
+// Compare-and-set: the changed fields are stored only while the row under
+// the rowid is still the card that was read, every field as it was, so
+// another program's change in between is never overwritten, nor a card it
+// put in its place under the same rowid. On such a conflict the record is
+// read again, and a second store of the same edits is a new decision made
+// on what is stored now.
 bool TableView::updateRecord()
 {
     if (!hasCurrent())
@@ -558,33 +570,21 @@ bool TableView::updateRecord()
     QHash<int, QVariant> edits;
     if (!withKeys(&edits))
         return false;
-    QStringList assignments, unchanged;
-    QVariantList values;
+    QStringList assignments;
+    QVariantList values{rowid};
     QHash<int, qsizetype> newValueAt;
     for (auto it = edits.cbegin(); it != edits.cend(); ++it) {
         values << it.value();
         newValueAt.insert(it.key(), values.size());
         assignments << QStringLiteral("%1 = ?%2").arg(Database::quoted(m_columns.at(it.key()))).arg(values.size());
     }
-    // Each field the user changed must still hold what was read; one that
-    // already holds the new value loses nothing either. The keys follow
-    // their names and are not compared.
-    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        values << m_values.value(it.key());
-        unchanged << QStringLiteral("(%1 IS ?%2 COLLATE BINARY OR %1 IS ?%3 COLLATE BINARY)")
-                         .arg(Database::quoted(m_columns.at(it.key())))
-                         .arg(values.size())
-                         .arg(newValueAt.value(it.key()));
-    }
-    values << rowid;
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3 AND %4")
-                            .arg(Database::quoted(m_table), assignments.join(QLatin1String(", ")))
-                            .arg(values.size())
-                            .arg(unchanged.join(QLatin1String(" AND ")));
+    const QString asRead = asReadTerms(newValueAt, &values);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?1 AND %3")
+                            .arg(Database::quoted(m_table), assignments.join(QLatin1String(", ")), asRead);
     if (!m_db->exec(sql, values))
         return failFromDatabase();
     if (m_db->changes() == 0)
-        return changedElsewhere(rowid);
+        return notAsRead(rowid, false);
     const bool moved = keyChanged();
     m_edits.clear();
     m_lastModified = rowid;
@@ -599,27 +599,93 @@ bool TableView::updateRecord()
     return true;
 }
 
-// Nothing was stored: the record is gone, or another program changed one of
-// the fields being stored. The pending changes stay for the caller.
-bool TableView::changedElsewhere(qint64 rowid)
+// The condition that the row holds every field as it was read: same type,
+// same bytes, NULL for NULL. A field being stored may also hold its new
+// value already (its parameter at `newValueAt`): storing loses nothing
+// then. The keys follow their names and are not compared, so a row that
+// another program wrote without its key is stored and deleted too.
+QString TableView::asReadTerms(const QHash<int, qsizetype>& newValueAt, QVariantList* values) const
+{
+    QStringList terms;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (isKey(i))
+            continue;
+        const QString column = Database::quoted(m_columns.at(i));
+        const QVariant read = m_values.value(i);
+        QString term;
+        if (read.isNull()) {
+            term = QStringLiteral("%1 IS NULL").arg(column);
+        } else {
+            *values << m_asRead.value(i);
+            const int at = int(values->size());
+            switch (read.typeId()) {
+            case QMetaType::QString:
+                term = QStringLiteral("typeof(%1) = 'text' AND CAST(%1 AS BLOB) = ?%2").arg(column).arg(at);
+                break;
+            case QMetaType::QByteArray:
+                term = QStringLiteral("typeof(%1) = 'blob' AND CAST(%1 AS BLOB) = ?%2").arg(column).arg(at);
+                break;
+            case QMetaType::Double:
+                term = QStringLiteral("typeof(%1) = 'real' AND +%1 = ?%2").arg(column).arg(at);
+                break;
+            default:
+                term = QStringLiteral("typeof(%1) = 'integer' AND +%1 = ?%2").arg(column).arg(at);
+                break;
+            }
+        }
+        if (newValueAt.contains(i))
+            term = QStringLiteral("%1 OR %2 IS ?%3 COLLATE BINARY").arg(term, column).arg(newValueAt.value(i));
+        terms << QLatin1Char('(') + term + QLatin1Char(')');
+    }
+    return terms.join(QLatin1String(" AND "));
+}
+
+bool TableView::isKey(int column) const
+{
+    return std::any_of(m_keyed.cbegin(), m_keyed.cend(), [column](const Keyed& k) { return k.key == column; });
+}
+
+// Nothing was stored or deleted: the row under the rowid is not the card
+// that was read (another program changed it, deleted it, put another card
+// in its place or renumbered the table). The view reads its order and the
+// row again; pending changes stay for the caller. A card gone stays
+// current while being stored into, reading empty, so that its edits are
+// not lost unasked; after a refused Delete the view shows what is there.
+bool TableView::notAsRead(qint64 rowid, bool deleting)
 {
     const QVariantList read = m_values;
+    const QVariantList readBytes = m_asRead;
     bool exists = false;
     if (!fetch(rowid, &exists))
         return false;
-    if (!exists)
+    if (exists || deleting) {
+        std::vector<qint64> order;
+        if (!loadOrder(m_index.isEmpty() ? QStringLiteral("rowid") : m_orderBy, &order))
+            return failFromDatabase();
+        const qint64 was = m_position;
+        m_order.assign(std::move(order), !m_index.isEmpty());
+        m_position = exists ? m_order.positionOf(rowid) : std::min(was, m_order.size() - 1);
+    }
+    if (!exists) {
+        if (deleting) {
+            m_edits.clear();
+            moveTo(m_position);
+        }
         return fail(SQLITE_NOTFOUND,
-                    QStringLiteral("o registo já não existe na base de dados: outro programa apagou-o"));
+                    QStringLiteral("esta ficha já não existe na base de dados: outro programa apagou-a"));
+    }
+    if (deleting)
+        arrive(m_position);
     QStringList changes;
-    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        const QVariant now = m_values.value(it.key());
-        const QVariant before = read.value(it.key());
-        if (now != before || now.typeId() != before.typeId())
-            changes << QStringLiteral("«%1» tem agora %2").arg(m_columns.at(it.key()), described(now));
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const QVariant now = m_values.value(i);
+        if (!isKey(i) && (m_asRead.value(i) != readBytes.value(i) || now.typeId() != read.value(i).typeId()))
+            changes << QStringLiteral("«%1» tem agora %2").arg(m_columns.at(i), described(now));
     }
     const QString what = changes.isEmpty() ? QString() : QStringLiteral(": ") + changes.join(QLatin1String(", "));
-    return fail(ChangedMeanwhileCode, QStringLiteral("outro programa alterou esta ficha depois de ela ser mostrada%1")
-                                      .arg(what));
+    return fail(ChangedMeanwhileCode, QStringLiteral("outro programa alterou esta ficha, ou pôs outra no lugar dela, "
+                                                     "depois de ela ser mostrada%1")
+                                          .arg(what));
 }
 
 QString TableView::refusalReason() const
@@ -668,6 +734,7 @@ bool TableView::moveTo(qint64 position)
             return false;
     } else {
         m_values = QVariantList(m_columns.size());
+        m_asRead = m_values;
     }
     arrive(position);
     return true;
@@ -686,20 +753,35 @@ void TableView::arrive(qint64 position)
 bool TableView::fetch(qint64 rowid, bool* exists)
 {
     QVariantList values(m_columns.size());
+    QVariantList asRead = values;
     m_fetch->bind(1, rowid);
     const bool row = m_fetch->next();
     if (exists)
         *exists = row;
-    if (row) {
-        for (int i = 0; i < values.size(); ++i)
-            values[i] = m_fetch->value(i);
-    }
+    if (row)
+        readRecord(*m_fetch, 0, &values, &asRead);
     const bool failed = m_fetch->failed();
     m_fetch->finish();
     if (failed)
         return failFromDatabase();
     m_values = values;
+    m_asRead = asRead;
     return true;
+}
+
+// A record read by a statement selecting m_selectColumns from `first` on:
+// the values, and the same with each text as its bytes.
+void TableView::readRecord(const Database::Statement& statement, int first, QVariantList* values,
+                           QVariantList* asRead) const
+{
+    const int count = int(m_columns.size());
+    values->resize(count);
+    asRead->resize(count);
+    for (int i = 0; i < count; ++i) {
+        (*values)[i] = statement.value(first + i);
+        const QVariant bytes = statement.value(first + count + i);
+        (*asRead)[i] = bytes.isNull() ? values->at(i) : bytes;
+    }
 }
 
 bool TableView::loadOrder(const QString& orderBy, std::vector<qint64>* order)

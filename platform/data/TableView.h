@@ -64,15 +64,21 @@ public:
     bool AddNew();
     bool isAdding() const { return m_adding; }
     // Stores the new record, or the changed fields of the current one, in
-    // one statement. Nothing pending: nothing written. A changed field that
-    // another program changed since it was read is not overwritten: the
-    // store fails with Error::ChangedMeanwhile and the record is read again.
+    // one statement. Nothing pending: nothing written. The current record
+    // is written only while its row still holds every field as it was read
+    // (the keys aside, which follow their texts): when another program
+    // changed it, or put another card under its rowid, nothing is written,
+    // the store fails with Error::ChangedMeanwhile, and the order and the
+    // record are read again, the changes still pending. When the card is
+    // gone it fails with Error::Failed and stays current, reading empty.
     bool Update();
     // Forgets the pending new record and every pending change.
     void CancelUpdate();
     // Values set since the record was read or begun, not yet stored.
     bool hasPendingChanges() const { return !m_edits.isEmpty(); }
-    // Removes the current record; none is current until the next move.
+    // Removes the current record; none is current until the next move. As
+    // Update, only while its row is still the card that was read: else
+    // nothing is deleted and the view, read again, shows what is there.
     bool Delete();
 
     // Bookmarks are rowids; 0 is no bookmark.
@@ -98,8 +104,9 @@ public:
         // The table refused the values (a constraint: a key taken or left
         // empty), not the file or another program.
         ValuesRefused,
-        // Another program changed a field being stored since it was read:
-        // nothing was stored and the record has been read again.
+        // Another program changed the record since it was read, or put
+        // another card under its rowid: nothing was stored or deleted, and
+        // the record has been read again.
         ChangedMeanwhile,
         // Storing the pending changes on the way out of the record was
         // refused, for one of the causes above (leaveRefused names it): the
@@ -145,11 +152,15 @@ private:
     bool store();
     bool insertRecord();
     bool updateRecord();
-    bool changedElsewhere(qint64 rowid);
+    QString asReadTerms(const QHash<int, qsizetype>& newValueAt, QVariantList* values) const;
+    bool isKey(int column) const;
+    bool notAsRead(qint64 rowid, bool deleting);
     QString refusalReason() const;
     bool moveTo(qint64 position);
     void arrive(qint64 position);
     bool fetch(qint64 rowid, bool* exists = nullptr);
+    void readRecord(const Database::Statement& statement, int first, QVariantList* values,
+                    QVariantList* asRead) const;
     bool loadOrder(const QString& orderBy, std::vector<qint64>* order);
     bool insertPosition(qint64 rowid, qint64* position);
     bool keyChanged() const;
@@ -170,6 +181,8 @@ private:
     bool m_deleted = false;
 
     QVariantList m_values;
+    // The same, each text as its bytes: what a store compares.
+    QVariantList m_asRead;
     QHash<int, QVariant> m_edits;
     bool m_adding = false;
     bool m_noMatch = false;

@@ -4,8 +4,9 @@
 
 // The key by which names compare and sort, kept beside a text column as
 // "<column>_key". Two texts have the same key when they are equal without
-// regard to letter case (Unicode case folding, every letter; accents stay
-// distinct). Keys sort as their UTF-8 bytes do (SQLite's BINARY): first by
+// regard to letter case as Unicode's simple case folding has it, one
+// letter for one ("Σ", "σ" and "ς" are one letter; "ß" and "SS" stay
+// distinct); accents stay distinct. Keys sort as their UTF-8 bytes do (SQLite's BINARY): first by
 // the letters without their accents, so "Árvore" sits between "Arvore" and
 // "Asa", then by the folded text itself, a fixed tie-break.
 //

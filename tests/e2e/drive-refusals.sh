@@ -111,12 +111,19 @@ answer "$box"
 next_arrow
 no_box "$NOT_STORED" || fail "the second move was refused"
 [ "$(sql "SELECT EndWeb FROM Fichas WHERE rowid = 1")" = "www.meu.pt" ] || fail "the address typed was not stored"
-# Different fields of the second card: both changes stay.
+# Another field of the second card changed: it is not the card read any
+# more, so nothing is stored until the user, told, moves on again; then
+# both changes stay.
 sql "UPDATE Fichas SET Email = 'outro@exemplo.pt' WHERE rowid = 2"
 address_box
 replace_text "www.segundo.pt"
 next_arrow
-no_box "$NOT_STORED" || fail "a change of another field was taken for a conflict"
+box=$(box_up "$NOT_STORED")
+[ -n "$box" ] || fail "no box for another field changed by another program"
+[ "$(sql "SELECT EndWeb FROM Fichas WHERE rowid = 2")" != "www.segundo.pt" ] || fail "stored over a changed card"
+answer "$box"
+next_arrow
+no_box "$NOT_STORED" || fail "the second move was refused"
 card2=$(sql "SELECT EndWeb || ' ' || Email FROM Fichas WHERE rowid = 2")
 [ "$card2" = "www.segundo.pt outro@exemplo.pt" ] || fail "second card: $card2"
 [ "$(sql "PRAGMA integrity_check")" = "ok" ] || fail "integrity check"

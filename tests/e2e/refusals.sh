@@ -3,9 +3,9 @@
 #  1. the name of the shown card cleared, "Novo Link" is refused and the
 #     panel stays browsing: typing and clicking where "Confirme" would be
 #     renames no card and creates none;
-#  2. another program (sqlite3) changes the shown card: the program's
-#     write-back of the same field is refused and overwrites nothing; a
-#     change of another field is kept beside the program's own;
+#  2. another program (sqlite3) changes the shown card, the field edited
+#     or another: the program's write-back is refused and overwrites
+#     nothing; moving on again stores the edit beside their change;
 #  3. sqlite3 holds the write lock while the program starts: once it lets
 #     go, "Novo Link" and "Confirme" store the card typed.
 #
