@@ -24,7 +24,7 @@ void endUnattended()
     }
     for (const QPointer<Form>& form : windows) {
         if (form)
-            form->Unload();
+            form->unload();
     }
     Forms::End();
 }
@@ -46,7 +46,7 @@ int run(int argc, char* argv[])
     int status = 0;
     // A signal taken while a box of the window's load waited has ended the
     // program already.
-    if (!Forms::Ending()) {
+    if (!Forms::ending()) {
         main->show();
         status = app.exec();
     }

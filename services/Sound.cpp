@@ -10,7 +10,7 @@ QByteArray DadosSom;
 
 void TocaSom(qint16 cue)
 {
-    if (Forms::Ending())
+    if (Forms::ending())
         return;
     QByteArray previous = std::exchange(DadosSom, Forms::LoadResData(QStringLiteral("ATM_SOUND"), cue));
     SoundOutput::instance().play(DadosSom);

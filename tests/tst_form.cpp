@@ -139,12 +139,12 @@ void TestForm::unloadRunsOnce()
     window.show();
 
     if (how == "twice") {
-        QVERIFY(window.Unload());
-        QVERIFY(window.Unload());
+        QVERIFY(window.unload());
+        QVERIFY(window.unload());
     } else if (how == "from unload") {
         bool again = false;
-        window.onUnload = [&] { again = window.Unload(); };
-        QVERIFY(window.Unload());
+        window.onUnload = [&] { again = window.unload(); };
+        QVERIFY(window.unload());
         QVERIFY(again);
     } else if (how == "close events") {
         for (int i = 0; i < 2; ++i) {
@@ -154,13 +154,13 @@ void TestForm::unloadRunsOnce()
         }
     } else {
         window.keep = true;
-        QVERIFY(!window.Unload());
+        QVERIFY(!window.unload());
         QVERIFY(window.isVisible());
         QVERIFY(!window.isUnloading());
         QVERIFY(!window.stopped());
         QCOMPARE(unloadCount(window.log), 0);
         window.keep = false;
-        QVERIFY(window.Unload());
+        QVERIFY(window.unload());
     }
     QCOMPARE(window.log, QStringList({"load", "unload", "unload went on", "closeDown"}));
     QVERIFY(window.isUnloading());
@@ -192,7 +192,7 @@ void TestForm::destructionWaitsForRunningHandlers()
     QList<bool> whole;
     std::function<void(int)> level = [&](int remaining) {
         if (remaining == 0) {
-            window->Unload();
+            window->unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             whole << (window && window->isHidden() && !window->log.contains("closeDown"));
             return;
@@ -224,7 +224,7 @@ void TestForm::closedWhileLoading()
         {
             setAttribute(Qt::WA_DeleteOnClose);
             onLoad = [this] {
-                QTimer::singleShot(0, this, [this] { Unload(); });
+                QTimer::singleShot(0, this, [this] { unload(); });
                 Forms::DoEvents();
                 log << "load went on";
             };
@@ -233,7 +233,7 @@ void TestForm::closedWhileLoading()
     };
     QPointer<Closing> shown = Form::Show<Closing>();
     QVERIFY(shown.isNull());
-    QVERIFY(!Form::Loaded<Closing>());
+    QVERIFY(!Form::loaded<Closing>());
     QTRY_COMPARE(QApplication::topLevelWidgets().size(), 0);
     QCOMPARE(seen, QStringList({"load", "unload", "unload went on", "load went on", "closeDown"}));
 }
@@ -242,20 +242,20 @@ void TestForm::closedWhileLoading()
 // forward; once unloaded, the next show loads a new one.
 void TestForm::showOnce()
 {
-    QVERIFY(!Form::Loaded<TestWindow>());
+    QVERIFY(!Form::loaded<TestWindow>());
     QPointer<TestWindow> first = Form::Show<TestWindow>();
     QVERIFY(first && first->isVisible());
     first->hide();
     QCOMPARE(Form::Show<TestWindow>(), first.data());
     QVERIFY(first->isVisible());
-    QCOMPARE(Form::Loaded<TestWindow>(), first.data());
+    QCOMPARE(Form::loaded<TestWindow>(), first.data());
     first->load();
     QCOMPARE(first->log, QStringList({"load"}));
 
     // While it unloads under a handler, it is no longer the loaded window.
     first->handler([&] {
-        first->Unload();
-        QVERIFY(!Form::Loaded<TestWindow>());
+        first->unload();
+        QVERIFY(!Form::loaded<TestWindow>());
     });
     QPointer<TestWindow> second = Form::Show<TestWindow>();
     QVERIFY(second && second != first);
@@ -364,11 +364,11 @@ void TestForm::unloadedOrEndingAfterCue()
             // Waiting when the cue lets events run.
             QTimer::singleShot(0, &window, [&] {
                 if (during == "unload")
-                    window.Unload();
+                    window.unload();
                 else if (during == "end")
                     Forms::End();
                 else if (during == "other")
-                    other.Unload();
+                    other.unload();
             });
         });
         controlSaw = Form::stopped(window.child);
@@ -379,7 +379,7 @@ void TestForm::unloadedOrEndingAfterCue()
     QCOMPARE(controlSaw, !goesOn);
     QCOMPARE(window.isUnloading(), unloaded);
     QCOMPARE(unloadCount(window.log), unloaded ? 1 : 0);
-    QVERIFY(!Forms::Ending());
+    QVERIFY(!Forms::ending());
 }
 
 void TestForm::makePlacesInTwips_data()

@@ -210,7 +210,7 @@ void TestUntrusted::catalogueNameIsNotMarkup()
 
     QElapsedTimer clock;
     clock.start();
-    QPointer<Seleccoes> window = Seleccoes::Mostra();
+    QPointer<Seleccoes> window = Form::Show<Seleccoes>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto* label = window->findChild<Label*>(QStringLiteral("Name"));
     QVERIFY(shownVerbatim(label, name));

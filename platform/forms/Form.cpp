@@ -28,7 +28,7 @@ void Form::load()
     Form_Load();
 }
 
-bool Form::Unload()
+bool Form::unload()
 {
     if (!isUnloading())
         close();
@@ -37,13 +37,13 @@ bool Form::Unload()
 
 bool Form::stopped() const
 {
-    return isUnloading() || Forms::Ending();
+    return isUnloading() || Forms::ending();
 }
 
 bool Form::stopped(const QWidget* control)
 {
     const auto* form = qobject_cast<const Form*>(control->window());
-    return form ? form->stopped() : Forms::Ending();
+    return form ? form->stopped() : Forms::ending();
 }
 
 namespace {

@@ -28,14 +28,14 @@ public:
     static W* Show();
     // The loaded window of class W, or null (also while it unloads).
     template<class W>
-    static W* Loaded();
+    static W* loaded();
 
     // Runs Form_Load the first time; later calls do nothing.
     void load();
     // Unloads the window: Form_Unload, then closeDown() and, for a window
     // destroyed on close, the window itself. False when the window stays
     // because canUnload() refused.
-    bool Unload();
+    bool unload();
     bool isUnloading() const { return m_state >= State::Unloading; }
 
     // True once the window has begun to unload or the program is ending:
@@ -111,7 +111,7 @@ private:
 };
 
 template<class W>
-W* Form::Loaded()
+W* Form::loaded()
 {
     W* window = slot<W>();
     return window && !window->isUnloading() ? window : nullptr;
@@ -120,7 +120,7 @@ W* Form::Loaded()
 template<class W>
 W* Form::Show()
 {
-    W* window = Loaded<W>();
+    W* window = loaded<W>();
     if (!window) {
         window = new W;
         slot<W>() = window;
@@ -128,7 +128,7 @@ W* Form::Show()
     }
     if (!window->isUnloading())
         window->bringForward();
-    return Loaded<W>();
+    return loaded<W>();
 }
 
 template<class T>

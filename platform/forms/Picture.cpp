@@ -84,7 +84,7 @@ bool LoadPicture(const QString& path, QPixmap* picture)
     return openRegularFile(path, &file) && decode(&file, picture);
 }
 
-bool DecodePicture(const QByteArray& bytes, QPixmap* picture)
+bool decodePicture(const QByteArray& bytes, QPixmap* picture)
 {
     QBuffer buffer;
     buffer.setData(bytes);

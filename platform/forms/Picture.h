@@ -13,4 +13,4 @@ bool LoadPicture(const QString& path, QPixmap* picture);
 // Decodes a picture kept in a record. Whatever LoadPicture accepted decodes
 // here too, in any process: both use the one decoding limit that holds from
 // the start of the program. False, with `picture` untouched, otherwise.
-bool DecodePicture(const QByteArray& bytes, QPixmap* picture);
+bool decodePicture(const QByteArray& bytes, QPixmap* picture);
