@@ -134,7 +134,9 @@ void Sitoteca::TimerHora_Timer()
 
 void Sitoteca::Ofertas_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     Form::Show<Seleccoes>();
 }

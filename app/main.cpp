@@ -40,9 +40,10 @@ int run(int argc, char* argv[])
     // then finds the connection made.
     SoundOutput::instance().connectAhead();
 
-    // Not deleted on close: a handler that played a cue may still be on the
-    // stack when the window is closed. It goes with the others below.
+    // Goes when it closes, like every window of the program; a handler
+    // still running keeps it until that handler returns.
     auto* main = new Sitoteca;
+    main->setAttribute(Qt::WA_DeleteOnClose);
     int status = 0;
     // A signal taken while a box of the window's load waited has ended the
     // program already.

@@ -284,7 +284,9 @@ void AgendaPanel::Form_Unload()
 
 void AgendaPanel::BotAgenda_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     buildControls();
     show();
@@ -293,7 +295,9 @@ void AgendaPanel::BotAgenda_Click()
 
 void AgendaPanel::BotFecha_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     hide();
 }
@@ -302,7 +306,9 @@ void AgendaPanel::BotFecha_Click()
 // after the last.
 void AgendaPanel::Data1_Reposition()
 {
-    if (!goesOnAfterCue(SomNavegacao, this))
+    const Form::Running running(this);
+    TocaSom(SomNavegacao);
+    if (running.stopped())
         return;
     TableView* view = Data1->Recordset();
     QString caption;
@@ -322,7 +328,9 @@ void AgendaPanel::Data1_Reposition()
 // was, with that card and its edits on screen to amend.
 void AgendaPanel::BotNovo_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     const bool browsing = BotConfirme->isHidden();
     if (!Data1->requireOpen() || !Data1->Recordset()->AddNew())
@@ -343,7 +351,9 @@ void AgendaPanel::BotNovo_Click()
 // A refused save keeps the panel adding, the card on screen to amend.
 void AgendaPanel::BotConfirme_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     if (!GravaNovaFicha())
         return;
@@ -385,7 +395,9 @@ bool AgendaPanel::GravaNovaFicha()
 
 void AgendaPanel::BotPesquisa_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     // A file that could not be used is tried again; one still unusable is
     // reported.
@@ -416,7 +428,9 @@ void AgendaPanel::TextPesquisaNomeSite_DblClick()
 
 void AgendaPanel::BotApaga_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     // Nothing to confirm in a file that cannot be used: the box says why.
     if (!Data1->requireOpen())
@@ -442,7 +456,9 @@ void AgendaPanel::BotApaga_Click()
 
 void AgendaPanel::BotSeleccoes_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     emit catalogueRequested();
 }

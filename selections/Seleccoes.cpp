@@ -183,7 +183,8 @@ void Seleccoes::DataSoft_Reposition()
 void Seleccoes::BotLista_Click()
 {
     const Running running(this);
-    if (!goesOnAfterCue(SomBotao, this))
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     ++m_stamp;
     ListBiblioteca->clear();
@@ -254,7 +255,8 @@ void Seleccoes::CorreArmazex_Click()
 void Seleccoes::launchCompanion(Label* label, const QString& program)
 {
     const Running running(this);
-    if (!goesOnAfterCue(SomBotao, this))
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     Forms::setForeColor(label, Red);
     const QString path = File1->Path() + QLatin1Char('/') + program + QLatin1Char('/')

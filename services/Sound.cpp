@@ -1,6 +1,5 @@
 #include "Sound.h"
 
-#include "Form.h"
 #include "Forms.h"
 #include "SoundOutput.h"
 
@@ -16,10 +15,4 @@ void TocaSom(qint16 cue)
     SoundOutput::instance().play(DadosSom);
     previous.clear(); // its sound was stopped by the new one
     Forms::DoEvents();
-}
-
-bool goesOnAfterCue(qint16 cue, const QWidget* control)
-{
-    TocaSom(cue);
-    return !Form::stopped(control);
 }

@@ -29,16 +29,16 @@ public:
         child->setText(QStringLiteral("child"));
     }
 
-    // Runs as one of the window's handlers: `during` runs first, then the
-    // waiting events run, as a cue lets them. True when the handler may go
-    // on afterwards.
-    bool handler(const std::function<void()>& during = {})
+    // Runs as a handler of `control` (by default the window's own): `during`
+    // runs first, then the waiting events run, as a cue lets them. True when
+    // the handler may go on afterwards.
+    bool handler(const std::function<void()>& during = {}, QWidget* control = nullptr)
     {
-        const Running running(this);
+        const Running running(control ? control : this);
         if (during)
             during();
         Forms::DoEvents();
-        return !stopped();
+        return !running.stopped();
     }
 
     QLabel* child;
@@ -171,9 +171,13 @@ void TestForm::unloadRunsOnce()
 void TestForm::destructionWaitsForRunningHandlers_data()
 {
     QTest::addColumn<int>("depth");
-    QTest::newRow("no handler running") << 0;
-    QTest::newRow("one handler") << 1;
-    QTest::newRow("a handler inside another") << 2;
+    QTest::addColumn<bool>("ofControl");
+    QTest::newRow("no handler running") << 0 << false;
+    QTest::newRow("one handler") << 1 << false;
+    QTest::newRow("a handler inside another") << 2 << false;
+    // A panel's handler keeps the window that holds the panel.
+    QTest::newRow("a handler of a control on the window") << 1 << true;
+    QTest::newRow("a control's handler inside the window's own") << 2 << true;
 }
 
 // Unloaded under a running handler, the window hides at once and keeps its
@@ -182,6 +186,7 @@ void TestForm::destructionWaitsForRunningHandlers_data()
 void TestForm::destructionWaitsForRunningHandlers()
 {
     QFETCH(int, depth);
+    QFETCH(bool, ofControl);
     QPointer<TestWindow> window = new TestWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->load();
@@ -197,7 +202,8 @@ void TestForm::destructionWaitsForRunningHandlers()
             whole << (window && window->isHidden() && !window->log.contains("closeDown"));
             return;
         }
-        const bool goesOn = window->handler([&] { level(remaining - 1); });
+        QWidget* control = ofControl && remaining == 1 ? window->child : nullptr;
+        const bool goesOn = window->handler([&] { level(remaining - 1); }, control);
         QVERIFY(!goesOn);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         whole << (window && !window->log.contains("closeDown"));
@@ -357,7 +363,7 @@ void TestForm::unloadedOrEndingAfterCue()
         shown->show();
     }
     bool wentOn = !goesOn;
-    bool controlSaw = goesOn;
+    bool controlWentOn = !goesOn;
 
     const int status = inApplicationLoop([&] {
         wentOn = window.handler([&] {
@@ -371,12 +377,12 @@ void TestForm::unloadedOrEndingAfterCue()
                     other.unload();
             });
         });
-        controlSaw = Form::stopped(window.child);
+        controlWentOn = !Form::Running(window.child).stopped();
         QCoreApplication::exit(0);
     });
     QCOMPARE(status, 0);
     QCOMPARE(wentOn, goesOn);
-    QCOMPARE(controlSaw, !goesOn);
+    QCOMPARE(controlWentOn, goesOn);
     QCOMPARE(window.isUnloading(), unloaded);
     QCOMPARE(unloadCount(window.log), unloaded ? 1 : 0);
     QVERIFY(!Forms::ending());
