@@ -1,6 +1,7 @@
 #include "EndSignals.h"
 #include "Form.h"
 #include "Forms.h"
+#include "Picture.h"
 #include "Sitoteca.h"
 #include "SoundOutput.h"
 
@@ -32,6 +33,7 @@ void endUnattended()
 int run(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    setDecodingLimit();
     QApplication::setApplicationName(QStringLiteral("Sitoteca"));
     QApplication::setWindowIcon(QIcon(Forms::picture("sitoteca")));
     EndSignals endSignals;
