@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString SloganLetreiro =
+const QString MarqueeSlogan =
     "Anuncie o seu Site no Sitoteca da equipa Quarvel e rentabilize o seu investimento.";
 
 // The marquee's timer is stopped so that each test drives the ticks itself.
@@ -162,7 +162,7 @@ void TestShowcase::marqueeTurns()
         if (now != state) {
             turns.insert(tick, now);
             if (now == 2)
-                QCOMPARE(home.www->text(), SloganLetreiro);
+                QCOMPARE(home.www->text(), MarqueeSlogan);
             else if (tick == 20)
                 QFAIL("the slogan is written only at the left turn");
             state = now;
@@ -204,7 +204,7 @@ void TestShowcase::lastWriterOfSloganWins()
     home.skin->move(home.www, 0.05f);
     home.show->AnimaObras();
     home.show->MoveSlogan(); // the left turn
-    QCOMPARE(home.www->text(), SloganLetreiro);
+    QCOMPARE(home.www->text(), MarqueeSlogan);
     home.show->AnimaObras(); // step 1 writes its slogan over it
     QCOMPARE(home.www->text(), QString("Curso de Hardware baseado em aulas reais"));
 }
