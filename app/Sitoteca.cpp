@@ -53,7 +53,7 @@ Sitoteca::Sitoteca(QWidget* parent)
     connect(m_showcase, &Showcase::exitClicked, this, &Sitoteca::ImageSaida_Click);
     connect(LabelSaida, &Label::Click, this, &Sitoteca::LabelSaida_Click);
     connect(BotAgenda, &PictureButton::Click, SSPanelAgenda, &AgendaPanel::BotAgenda_Click);
-    connect(SSPanelAgenda, &AgendaPanel::catalogueRequested, this, [] { Seleccoes::Mostra(); });
+    connect(SSPanelAgenda, &AgendaPanel::catalogueRequested, this, [] { Form::Show<Seleccoes>(); });
     connect(Ofertas, &PictureButton::Click, this, &Sitoteca::Ofertas_Click);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Sitoteca::commitData, Qt::DirectConnection);
 
@@ -95,8 +95,8 @@ void Sitoteca::buildHomeScreen()
     LabelSaida->setText(QStringLiteral("SAIDA"));
     LabelSaida->setFont(Forms::font(QStringLiteral("Arial"), 8.25));
 
-    for (Label* texto : {LabelOrbaVelisto, LabelTessamir, LabelData, LabelEmail})
-        Forms::setForeColor(texto, 0x00000000);
+    for (Label* label : {LabelOrbaVelisto, LabelTessamir, LabelData, LabelEmail})
+        Forms::setForeColor(label, 0x00000000);
     Forms::setForeColor(LabelHora, 0x00E0E0E0);
     Forms::setForeColor(LabelComentario, 0x00FFFFFF);
     Forms::setForeColor(LabelSaida, 0x00808080);
@@ -116,7 +116,7 @@ void Sitoteca::buildHomeScreen()
 void Sitoteca::Form_Load()
 {
     TimerHora->start();
-    LabelData->setText(Forms::DateText());
+    LabelData->setText(Forms::dateText());
     m_showcase->start();
     SSPanelAgenda->Form_Load();
 }
@@ -129,35 +129,37 @@ void Sitoteca::TimerHora_Timer()
     if (second == m_shownSecond)
         return;
     m_shownSecond = second;
-    LabelHora->setText(Forms::TimeText());
+    LabelHora->setText(Forms::timeText());
 }
 
 void Sitoteca::Ofertas_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
-    Seleccoes::Mostra();
+    Form::Show<Seleccoes>();
 }
 
 // Every way out: unload the main window, then show the farewell window.
 void Sitoteca::ImageSaida_Click()
 {
-    if (Unload())
-        Despedida::Mostra();
+    if (unload())
+        Form::Show<Despedida>();
 }
 
 void Sitoteca::LabelSaida_Click()
 {
-    if (Unload())
-        Despedida::Mostra();
+    if (unload())
+        Form::Show<Despedida>();
 }
 
 void Sitoteca::Form_Unload()
 {
-    Unload();
+    unload();
     // Nobody may be there to click the farewell window away.
     if (!unattended())
-        Despedida::Mostra();
+        Form::Show<Despedida>();
 }
 
 // The session manager asks for what the program holds before the session

@@ -1,6 +1,7 @@
 #include "EndSignals.h"
 #include "Form.h"
 #include "Forms.h"
+#include "Picture.h"
 #include "Sitoteca.h"
 #include "SoundOutput.h"
 
@@ -24,7 +25,7 @@ void endUnattended()
     }
     for (const QPointer<Form>& form : windows) {
         if (form)
-            form->Unload();
+            form->unload();
     }
     Forms::End();
 }
@@ -32,6 +33,7 @@ void endUnattended()
 int run(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    setDecodingLimit();
     QApplication::setApplicationName(QStringLiteral("Sitoteca"));
     QApplication::setWindowIcon(QIcon(Forms::picture("sitoteca")));
     EndSignals endSignals;
@@ -40,13 +42,14 @@ int run(int argc, char* argv[])
     // then finds the connection made.
     SoundOutput::instance().connectAhead();
 
-    // Not deleted on close: a handler that played a cue may still be on the
-    // stack when the window is closed. It goes with the others below.
+    // Goes when it closes, like every window of the program; a handler
+    // still running keeps it until that handler returns.
     auto* main = new Sitoteca;
+    main->setAttribute(Qt::WA_DeleteOnClose);
     int status = 0;
     // A signal taken while a box of the window's load waited has ended the
     // program already.
-    if (!Forms::Ending()) {
+    if (!Forms::ending()) {
         main->show();
         status = app.exec();
     }

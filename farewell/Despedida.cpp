@@ -13,17 +13,17 @@
 
 namespace {
 
-const char* const TextoOferta = "Subscreva os nossos serviços ou encomende o CD Sitoteca Anuncios";
-const char* const TextoCarregar = "A carregar página...";
+const char* const OfferText = "Subscreva os nossos serviços ou encomende o CD Sitoteca Anuncios";
+const char* const LoadingText = "A carregar página...";
 
-const char* const TextoDespedida =
+const char* const FarewellText =
     "O Sitoteca acabou de cumprir a sua missão: dar-lhe a conhecer as produções da "
     "equipa Quarvel. Resta-nos desejar que aprecie e utilize os nossos produtos, seja "
     "em shareware, em demonstração ou como oferta. Depois de os utilizar, não se "
     "esqueça de visitar a nossa página em www.quarvel.pt, ou de clicar no logótipo. "
     "Aguardamos a sua visita!";
 
-const char* const TextoAgradecimento =
+const char* const ThanksText =
     "Obrigado por utilizar o Sitoteca! Visite-nos em www.quarvel.pt e descarregue os "
     "produtos aqui descritos ou, se preferir, encomende o CD de demonstração ou um "
     "dos produtos completos em CD...";
@@ -44,20 +44,20 @@ Despedida::Despedida(QWidget* parent)
     Label4 = make<Label>("Label4", 765, 360, 3165, 315);
     Label4->setText(QStringLiteral("Sitoteca Anúncios"));
     Label1 = make<Label>("Label1", 4680, 1680, 3210, 1320);
-    Label1->setText(QString::fromUtf8(TextoAgradecimento));
+    Label1->setText(QString::fromUtf8(ThanksText));
     Label2 = make<Label>("Label2", 150, 1440, 4365, 1890);
-    Label2->setText(QString::fromUtf8(TextoDespedida));
+    Label2->setText(QString::fromUtf8(FarewellText));
     Label5 = make<Label>("Label5", 6105, 1200, 1740, 315);
     Label5->setText(QStringLiteral("Clique no Logo"));
     Label3 = make<Label>("Label3", 6075, 195, 1740, 870);
-    Label3->setText(QString::fromUtf8(TextoOferta));
+    Label3->setText(QString::fromUtf8(OfferText));
     Label3->hide();
     Label4->setFont(Forms::font(QStringLiteral("Arial"), 9.75, true));
     Label2->setFont(Forms::font(QStringLiteral("Arial"), 9));
     for (Label* small : {Label1, Label5, Label3})
         small->setFont(Forms::font(QStringLiteral("Arial"), 8.25));
-    for (Label* texto : {Label4, Label1, Label2, Label5, Label3})
-        Forms::setForeColor(texto, 0x00000000);
+    for (Label* label : {Label4, Label1, Label2, Label5, Label3})
+        Forms::setForeColor(label, 0x00000000);
     for (Label* bordered : {Label1, Label2}) {
         Forms::setForeColor(bordered, 0x00000040);
         bordered->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -88,11 +88,11 @@ Despedida::Despedida(QWidget* parent)
 void Despedida::LogoLink_Click()
 {
     Label3->show();
-    Label3->setText(QString::fromUtf8(TextoCarregar));
-    const QString pagina = File1->Path() + QStringLiteral("/redirecciona.htm");
+    Label3->setText(QString::fromUtf8(LoadingText));
+    const QString page = File1->Path() + QStringLiteral("/redirecciona.htm");
     CommonDialog1->Filter = QStringLiteral("Dia: *.htm");
     CommonDialog1->InitDir = File1->Path();
-    CommonDialog1->FileName = pagina;
+    CommonDialog1->FileName = page;
     AbreFicheiro(CommonDialog1->FileName);
 }
 

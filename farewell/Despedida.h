@@ -19,9 +19,7 @@ class Despedida : public Form
     Q_OBJECT
 
 public:
-    // Shows the one farewell window, loading it the first time.
-    static Despedida* Mostra() { return Show<Despedida>(); }
-    static Despedida* instance() { return Loaded<Despedida>(); }
+    static Despedida* instance() { return loaded<Despedida>(); }
 
 private:
     friend class Form;

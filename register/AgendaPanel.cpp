@@ -6,7 +6,7 @@
 #include "Forms.h"
 #include "Image.h"
 #include "Label.h"
-#include "ListaImagens.h"
+#include "PicturePanel.h"
 #include "MsgBox.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
@@ -64,7 +64,7 @@ void AgendaPanel::buildControls()
     bindBoxes();
     buildSearchStrip();
     buildRatingStrip();
-    SSPanelListaImagens = new ListaImagens(WebScreen, this);
+    SSPanelListaImagens = new PicturePanel(WebScreen, this);
     Forms::place(SSPanelListaImagens, 3210, 1020, 2355, 2175);
     SSPanelListaImagens->hide();
     Data1->stackUnder(TextEndWeb);
@@ -91,10 +91,10 @@ void AgendaPanel::buildBackground()
     LabelComentaLink->setText(QStringLiteral("Comentários"));
     LabelNomeSite = Form::make<Label>(this, "LabelNomeSite", 3240, 300, 315, 255);
     LabelNomeSite->setText(QStringLiteral("Site"));
-    for (Label* legenda : {LabelEndWeb, LabelEmailResp, LabelAssunto, LabelComentaLink, LabelNomeSite}) {
-        legenda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        legenda->setFont(sansSerif());
-        Forms::setForeColor(legenda, 0x00000000);
+    for (Label* caption : {LabelEndWeb, LabelEmailResp, LabelAssunto, LabelComentaLink, LabelNomeSite}) {
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        caption->setFont(sansSerif());
+        Forms::setForeColor(caption, 0x00000000);
     }
 
     LabelExplicaBotoes = Form::make<Label>(this, "LabelExplicaBotoes", 3210, 3000, 4815, 255);
@@ -125,16 +125,16 @@ void AgendaPanel::buildCommandBar()
     PictureFundoBotoesAgenda = Form::make<PictureBox>(this, "PictureFundoBotoesAgenda", 0, 0, 8055, 255);
     Forms::setBackColor(PictureFundoBotoesAgenda, 0x00000000);
 
-    PictureBox* barra = PictureFundoBotoesAgenda;
-    BotNovo = Form::make<PictureButton>(barra, "BotNovo", 6690, 0, 1260, 285);
+    PictureBox* bar = PictureFundoBotoesAgenda;
+    BotNovo = Form::make<PictureButton>(bar, "BotNovo", 6690, 0, 1260, 285);
     BotNovo->setFace(Forms::picture("bot-novo"));
-    BotApaga = Form::make<PictureButton>(barra, "BotApaga", 5445, -15, 1260, 285);
+    BotApaga = Form::make<PictureButton>(bar, "BotApaga", 5445, -15, 1260, 285);
     BotApaga->setFace(Forms::picture("bot-apaga"));
-    BotSeleccoes = Form::make<PictureButton>(barra, "BotSeleccoes", 2685, -15, 2760, 285);
+    BotSeleccoes = Form::make<PictureButton>(bar, "BotSeleccoes", 2685, -15, 2760, 285);
     BotSeleccoes->setFace(Forms::picture("bot-seleccoes"));
-    BotPesquisa = Form::make<PictureButton>(barra, "BotPesquisa", 1440, -15, 1260, 285);
+    BotPesquisa = Form::make<PictureButton>(bar, "BotPesquisa", 1440, -15, 1260, 285);
     BotPesquisa->setFace(Forms::picture("bot-pesquisa"));
-    BotFecha = Form::make<PictureButton>(barra, "BotFecha", 0, 0, 1260, 285);
+    BotFecha = Form::make<PictureButton>(bar, "BotFecha", 0, 0, 1260, 285);
     BotFecha->setFace(Forms::picture("bot-fecha"));
 
     TextNomeSite = Form::make<TextBox>(this, "TextNomeSite", 3960, 300, 2775, 285);
@@ -206,21 +206,21 @@ void AgendaPanel::buildRatingStrip()
     CheckBom = Form::make<CheckBox>(PictureChek, "CheckBom", 1020, 0, 675, 255);
     CheckExcelente = Form::make<CheckBox>(PictureChek, "CheckExcelente", 1725, 0, 945, 255);
     // Each mark with its caption and its field.
-    const std::tuple<CheckBox*, QString, QString> marcas[] = {
+    const std::tuple<CheckBox*, QString, QString> marks[] = {
         {CheckRazoavel, QStringLiteral("Razoável"), QStringLiteral("Razoavel")},
         {CheckBom, QStringLiteral("Bom"), QStringLiteral("Bom")},
         {CheckExcelente, QStringLiteral("Excelente"), QStringLiteral("Excelente")},
     };
-    for (const auto& [marca, legenda, campo] : marcas) {
-        marca->setText(legenda);
-        marca->setFont(Forms::font(QStringLiteral("Arial Narrow"), 8.25));
-        Forms::setBackColor(marca, 0x00C0FFFF);
-        Forms::setForeColor(marca, 0x00000000);
+    for (const auto& [mark, caption, field] : marks) {
+        mark->setText(caption);
+        mark->setFont(Forms::font(QStringLiteral("Arial Narrow"), 8.25));
+        Forms::setBackColor(mark, 0x00C0FFFF);
+        Forms::setForeColor(mark, 0x00000000);
         // The square itself keeps the system's window colour.
-        QPalette palette = marca->palette();
+        QPalette palette = mark->palette();
         palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-        marca->setPalette(palette);
-        Data1->bind(marca, campo);
+        mark->setPalette(palette);
+        Data1->bind(mark, field);
     }
 }
 
@@ -252,8 +252,8 @@ void AgendaPanel::connectHandlers()
     connect(WebScreen, &Image::Click, this, &AgendaPanel::WebScreen_Click);
 
     // The hint line.
-    const auto hint = [this](auto* control, auto signal, const char* texto) {
-        connect(control, signal, this, [this, texto] { Explica(QString::fromUtf8(texto)); });
+    const auto hint = [this](auto* control, auto signal, const char* text) {
+        connect(control, signal, this, [this, text] { showHint(QString::fromUtf8(text)); });
     };
     hint(BotFecha, &PictureButton::MouseMove, "Volta ao Menu Anterior.");
     hint(BotPesquisa, &PictureButton::MouseMove, "Pesquisa de site existente no Sitoteca.");
@@ -284,7 +284,9 @@ void AgendaPanel::Form_Unload()
 
 void AgendaPanel::BotAgenda_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     buildControls();
     show();
@@ -293,7 +295,9 @@ void AgendaPanel::BotAgenda_Click()
 
 void AgendaPanel::BotFecha_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     hide();
 }
@@ -302,19 +306,21 @@ void AgendaPanel::BotFecha_Click()
 // after the last.
 void AgendaPanel::Data1_Reposition()
 {
-    if (!goesOnAfterCue(SomNavegacao, this))
+    const Form::Running running(this);
+    TocaSom(SomNavegacao);
+    if (running.stopped())
         return;
-    TableView* vista = Data1->Recordset();
-    QString legenda;
-    if (!vista->isBOF() && !vista->isEOF()) {
-        const qint32 n = vista->RecordCount();
-        const float p = vista->PercentPosition();
+    TableView* view = Data1->Recordset();
+    QString caption;
+    if (!view->isBOF() && !view->isEOF()) {
+        const qint32 n = view->RecordCount();
+        const float p = view->PercentPosition();
         const double v = n * (double(p) * 0.01) + 1;
         // Rounded half to even; the true place also above 32,767.
         const qint64 k = qint64(std::nearbyint(v));
-        legenda = QStringLiteral("Site %1/%2 ").arg(k).arg(n);
+        caption = QStringLiteral("Site %1/%2 ").arg(k).arg(n);
     }
-    Data1->setCaption(legenda);
+    Data1->setCaption(caption);
 }
 
 // A new card is begun only once the card shown has been stored: when the
@@ -322,7 +328,9 @@ void AgendaPanel::Data1_Reposition()
 // was, with that card and its edits on screen to amend.
 void AgendaPanel::BotNovo_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     const bool browsing = BotConfirme->isHidden();
     if (!Data1->requireOpen() || !Data1->Recordset()->AddNew())
@@ -343,7 +351,9 @@ void AgendaPanel::BotNovo_Click()
 // A refused save keeps the panel adding, the card on screen to amend.
 void AgendaPanel::BotConfirme_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     if (!GravaNovaFicha())
         return;
@@ -357,10 +367,10 @@ void AgendaPanel::BotConfirme_Click()
 // here, or by an arrow that left the new card since "Novo Link".
 bool AgendaPanel::GravaNovaFicha()
 {
-    TableView* vista = Data1->Recordset();
-    const bool adding = vista->isAdding();
+    TableView* view = Data1->Recordset();
+    const bool adding = view->isAdding();
     if (!Data1->UpdateRecord()) {
-        if (vista->lastErrorKind() == TableView::Error::ValuesRefused)
+        if (view->lastErrorKind() == TableView::Error::ValuesRefused)
             MsgBox(QStringLiteral("Insira novo nome."), 48, QStringLiteral("Ficha repetida !"));
         else
             MsgBox((adding ? QStringLiteral("A nova ficha não foi gravada: %1.")
@@ -371,8 +381,8 @@ bool AgendaPanel::GravaNovaFicha()
         return false;
     }
     if (adding)
-        vista->setBookmark(vista->LastModified());
-    if (adding || vista->RecordCount() > m_cardsBeforeNew)
+        view->setBookmark(view->LastModified());
+    if (adding || view->RecordCount() > m_cardsBeforeNew)
         MsgBox(QStringLiteral("Gravação efectuada."), 48, QStringLiteral("Nova ficha criada !"));
     else
         MsgBox(QStringLiteral("Nenhuma ficha nova foi criada: a ficha começada com «Novo Link» ficou em branco."),
@@ -385,27 +395,29 @@ bool AgendaPanel::GravaNovaFicha()
 
 void AgendaPanel::BotPesquisa_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     // A file that could not be used is tried again; one still unusable is
     // reported.
     if (!Data1->requireOpen())
         return;
-    const QString chave = TextPesquisaNomeSite->text();
-    TableView* vista = Data1->Recordset();
+    const QString key = TextPesquisaNomeSite->text();
+    TableView* view = Data1->Recordset();
     // A seek that could not even leave the shown card (its changes were
     // refused) has been reported by the data control: nothing more then.
-    if (!vista->setIndex(QStringLiteral("PrimaryKey")) || !vista->Seek(QStringLiteral("="), chave)) {
-        if (vista->lastErrorKind() != TableView::Error::LeaveRefused)
-            MsgBox(QStringLiteral("Não foi possível procurar o site: %1.").arg(vista->lastError()),
+    if (!view->setIndex(QStringLiteral("PrimaryKey")) || !view->Seek(QStringLiteral("="), key)) {
+        if (view->lastErrorKind() != TableView::Error::LeaveRefused)
+            MsgBox(QStringLiteral("Não foi possível procurar o site: %1.").arg(view->lastError()),
                    MsgBoxStyle::Exclamation, Forms::AppTitle);
         return;
     }
-    if (!vista->NoMatch()) {
+    if (!view->NoMatch()) {
         TextPesquisaNomeSite->setText(QStringLiteral("Link - encontrado."));
         return;
     }
-    vista->MoveFirst();
+    view->MoveFirst();
     TextPesquisaNomeSite->setText(QStringLiteral("Link - não encontrado."));
 }
 
@@ -416,33 +428,37 @@ void AgendaPanel::TextPesquisaNomeSite_DblClick()
 
 void AgendaPanel::BotApaga_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     // Nothing to confirm in a file that cannot be used: the box says why.
     if (!Data1->requireOpen())
         return;
-    const int resposta = MsgBox(QStringLiteral("Quer mesmo apagar este Link ?"), 276,
-                                QStringLiteral("Apaga Link"), QStringLiteral("Ajuda"), 1000);
-    if (resposta != MsgBoxAnswer::Yes) {
+    const int answer = MsgBox(QStringLiteral("Quer mesmo apagar este Link ?"), 276,
+                              QStringLiteral("Apaga Link"), QStringLiteral("Ajuda"), 1000);
+    if (answer != MsgBoxAnswer::Yes) {
         MsgBox(QStringLiteral("Ficha activa! "), 64, QStringLiteral("Operação anulada !"));
         return;
     }
-    TableView* vista = Data1->Recordset();
-    if (vista->isBOF() || vista->isEOF()) {
+    TableView* view = Data1->Recordset();
+    if (view->isBOF() || view->isEOF()) {
         MsgBox(QStringLiteral("Ficha nula."), 48, QStringLiteral("Operação não permitida !"));
         return;
     }
-    if (!vista->Delete()) {
-        MsgBox(QStringLiteral("Não foi possível apagar esta ficha: %1.").arg(vista->lastError()),
+    if (!view->Delete()) {
+        MsgBox(QStringLiteral("Não foi possível apagar esta ficha: %1.").arg(view->lastError()),
                MsgBoxStyle::Exclamation, Forms::AppTitle);
         return;
     }
-    vista->MoveLast();
+    view->MoveLast();
 }
 
 void AgendaPanel::BotSeleccoes_Click()
 {
-    if (!goesOnAfterCue(SomBotao, this))
+    const Form::Running running(this);
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     emit catalogueRequested();
 }
@@ -471,7 +487,7 @@ void AgendaPanel::WebScreen_Click()
     SSPanelListaImagens->show();
 }
 
-void AgendaPanel::Explica(const QString& texto)
+void AgendaPanel::showHint(const QString& text)
 {
-    LabelExplicaBotoes->setText(texto);
+    LabelExplicaBotoes->setText(text);
 }

@@ -6,7 +6,7 @@ class CheckBox;
 class DataControl;
 class Image;
 class Label;
-class ListaImagens;
+class PicturePanel;
 class PictureBox;
 class PictureButton;
 class TextArea;
@@ -52,7 +52,7 @@ private:
     void CheckBom_MouseDown();
     void CheckExcelente_MouseDown();
     void WebScreen_Click();
-    void Explica(const QString& texto);
+    void showHint(const QString& text);
 
     void buildControls();
     void buildBackground();
@@ -93,7 +93,7 @@ private:
     CheckBox* CheckRazoavel;
     CheckBox* CheckBom;
     CheckBox* CheckExcelente;
-    ListaImagens* SSPanelListaImagens;
+    PicturePanel* SSPanelListaImagens;
 
     // Cards in Data1's view when "Novo Link" began adding.
     qint32 m_cardsBeforeNew = 0;

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr quint32 AmareloClaro = 0x00C0FFFF;
-constexpr quint32 Amarelo = 0x0000FFFF;
-constexpr quint32 Vermelho = 0x000000FF;
+constexpr quint32 LightYellow = 0x00C0FFFF;
+constexpr quint32 Yellow = 0x0000FFFF;
+constexpr quint32 Red = 0x000000FF;
 
 // The colours of a text box are its text's: its scroll bar keeps the
 // standard ones, so its arrows stay visible.
@@ -106,9 +106,9 @@ void Seleccoes::buildLaunchLabels()
     CorreFundalia->setText(QStringLiteral("Usar Fundalia"));
     CorreArmazex = make<Label>("CorreArmazex", 6600, 600, 1335, 495);
     CorreArmazex->setText(QStringLiteral("Usar Armazex"));
-    for (Label* corre : {CorreFundalia, CorreArmazex}) {
-        corre->setFont(sansSerif(true));
-        Forms::setForeColor(corre, AmareloClaro);
+    for (Label* label : {CorreFundalia, CorreArmazex}) {
+        label->setFont(sansSerif(true));
+        Forms::setForeColor(label, LightYellow);
     }
 }
 
@@ -183,7 +183,8 @@ void Seleccoes::DataSoft_Reposition()
 void Seleccoes::BotLista_Click()
 {
     const Running running(this);
-    if (!goesOnAfterCue(SomBotao, this))
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
     ++m_stamp;
     ListBiblioteca->clear();
@@ -191,16 +192,16 @@ void Seleccoes::BotLista_Click()
     // A file that could not be used is tried again, silently: with no
     // records the list says so below.
     DataSoft->reopen();
-    TableView* vista = DataSoft->Recordset();
-    if (vista->RecordCount() < 1) {
+    TableView* view = DataSoft->Recordset();
+    if (view->RecordCount() < 1) {
         MsgBox(QStringLiteral("Não existem elementos disponiveis  !"), MsgBoxStyle::Exclamation,
                QStringLiteral("Listagem inacessivel"));
         return;
     }
     if (!fillMove(&TableView::MoveFirst))
         return;
-    while (!vista->isEOF()) {
-        ListBiblioteca->addItem(vista->field(QStringLiteral("Nome")).toString());
+    while (!view->isEOF()) {
+        ListBiblioteca->addItem(view->field(QStringLiteral("Nome")).toString());
         if (!fillMove(&TableView::MoveNext))
             return;
     }
@@ -211,12 +212,12 @@ void Seleccoes::BotLista_Click()
 // middle of it: another fill, a choice, an arrow, or the window's unload.
 bool Seleccoes::fillMove(bool (TableView::*move)())
 {
-    TableView* vista = DataSoft->Recordset();
+    TableView* view = DataSoft->Recordset();
     const quint64 before = m_stamp;
-    if (!(vista->*move)()) {
+    if (!(view->*move)()) {
         if (!stopped())
             MsgBox(QStringLiteral("Não foi possível ler a lista de «%1»: %2.")
-                       .arg(DataSoft->databaseName(), vista->lastError()),
+                       .arg(DataSoft->databaseName(), view->lastError()),
                    MsgBoxStyle::Exclamation, Forms::AppTitle);
         return false;
     }
@@ -227,10 +228,10 @@ void Seleccoes::ListBiblioteca_Click()
 {
     const Running running(this);
     ++m_stamp;
-    const QString nome = ListBiblioteca->selectedItems().constFirst()->text();
-    TableView* vista = DataSoft->Recordset();
-    vista->setIndex(QStringLiteral("IndNSoft"));
-    vista->Seek(QStringLiteral("="), nome);
+    const QString name = ListBiblioteca->selectedItems().constFirst()->text();
+    TableView* view = DataSoft->Recordset();
+    view->setIndex(QStringLiteral("IndNSoft"));
+    view->Seek(QStringLiteral("="), name);
     ListBiblioteca->hide();
 }
 
@@ -238,47 +239,48 @@ void Seleccoes::Fecha_Click()
 {
     const Running running(this);
     TocaSom(SomBotao);
-    Unload();
+    unload();
 }
 
 void Seleccoes::CorreFundalia_Click()
 {
-    Corre(CorreFundalia, QStringLiteral("fundalia"));
+    launchCompanion(CorreFundalia, QStringLiteral("fundalia"));
 }
 
 void Seleccoes::CorreArmazex_Click()
 {
-    Corre(CorreArmazex, QStringLiteral("armazex"));
+    launchCompanion(CorreArmazex, QStringLiteral("armazex"));
 }
 
-void Seleccoes::Corre(Label* label, const QString& programa)
+void Seleccoes::launchCompanion(Label* label, const QString& program)
 {
     const Running running(this);
-    if (!goesOnAfterCue(SomBotao, this))
+    TocaSom(SomBotao);
+    if (running.stopped())
         return;
-    Forms::setForeColor(label, Vermelho);
-    const QString caminho = File1->Path() + QLatin1Char('/') + programa + QLatin1Char('/')
-        + programa + QStringLiteral(".exe");
+    Forms::setForeColor(label, Red);
+    const QString path = File1->Path() + QLatin1Char('/') + program + QLatin1Char('/')
+        + program + QStringLiteral(".exe");
     CommonDialog1->Filter = QStringLiteral("Dia: *.htm");
     CommonDialog1->InitDir = File1->Path();
-    CommonDialog1->FileName = caminho;
+    CommonDialog1->FileName = path;
     AbreFicheiro(CommonDialog1->FileName);
 }
 
 void Seleccoes::CorreFundalia_MouseMove()
 {
-    Forms::setForeColor(CorreFundalia, Amarelo);
+    Forms::setForeColor(CorreFundalia, Yellow);
 }
 
 void Seleccoes::CorreArmazex_MouseMove()
 {
-    Forms::setForeColor(CorreArmazex, Amarelo);
+    Forms::setForeColor(CorreArmazex, Yellow);
 }
 
 void Seleccoes::Form_MouseMove()
 {
-    Forms::setForeColor(CorreFundalia, AmareloClaro);
-    Forms::setForeColor(CorreArmazex, AmareloClaro);
+    Forms::setForeColor(CorreFundalia, LightYellow);
+    Forms::setForeColor(CorreArmazex, LightYellow);
 }
 
 void Seleccoes::Drive1_Change()

@@ -24,12 +24,8 @@ class Seleccoes : public Form
 public:
     ~Seleccoes() override;
 
-    // Shows the one catalogue window, loading it when it is not loaded and
-    // only bringing it to the front when it is. Null if it was closed while
-    // loading.
-    static Seleccoes* Mostra() { return Show<Seleccoes>(); }
     // The loaded window, or null.
-    static Seleccoes* instance() { return Loaded<Seleccoes>(); }
+    static Seleccoes* instance() { return loaded<Seleccoes>(); }
 
 private:
     friend class Form;
@@ -55,7 +51,7 @@ private:
     void connectHandlers();
 
     bool fillMove(bool (TableView::*move)());
-    void Corre(Label* label, const QString& programa);
+    void launchCompanion(Label* label, const QString& program);
 
     void closeDown() override;
 

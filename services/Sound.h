@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-class QWidget;
-
 // The two sound cues built into the program, by resource id.
 constexpr qint16 SomBotao = 10;     // a command was given
 constexpr qint16 SomNavegacao = 11; // a data control moved to another record
@@ -14,10 +12,7 @@ constexpr qint16 SomNavegacao = 11; // a data control moved to another record
 extern QByteArray DadosSom;
 
 // Starts the cue without waiting for it to end (cutting off one still
-// sounding), then runs every pending event before it returns.
+// sounding), then runs every pending event before it returns. Its window may
+// unload meanwhile: the handler that plays it holds a Form::Running from its
+// first step and asks it afterwards whether it may go on.
 void TocaSom(qint16 cue);
-
-// TocaSom for a handler of the window that holds `control`: true when the
-// handler may go on, false when the window began to unload or the program
-// ended while the waiting events ran.
-bool goesOnAfterCue(qint16 cue, const QWidget* control);

@@ -13,19 +13,19 @@ namespace {
 
 // One step of the rotation: the holder whose picture the frame takes, the
 // name line, the exit picture and the slogan (none in step 4).
-struct Obra {
+struct Work {
     Image* Showcase::*holder;
     const char* name;
     Image* Showcase::*exitPicture;
     const char* slogan;
 };
 
-const char* const SloganDoLetreiro =
+const char* const MarqueeSlogan =
     "Anuncie o seu Site no Sitoteca da equipa Quarvel e rentabilize o seu investimento.";
 
-constexpr double PassoSlogan = 0.1;
-constexpr double LimiteEsquerdo = 0;
-constexpr double LimiteDireito = 13.32;
+constexpr double SloganStep = 0.1;
+constexpr double LeftEnd = 0;
+constexpr double RightEnd = 13.32;
 
 } // namespace
 
@@ -158,7 +158,7 @@ void Showcase::TimerMoveSlogan_Timer()
 void Showcase::AnimaObras()
 {
     // Here, where the holders and exit pictures, private, can be named.
-    static const Obra Obras[6] = {
+    static const Work works[6] = {
         {&Showcase::ImageTamiro, "Kalmo", &Showcase::ImageSaida2,
          "Anuncie o seu site no Sitoteca e seja visitado por pessoas de todo o mundo."},
         {&Showcase::ImageBessul, "Vextro", &Showcase::ImageSaida2,
@@ -173,37 +173,37 @@ void Showcase::AnimaObras()
     };
 
     // A missing value counts as step 0; any value but 0 to 5 selects nothing.
-    const double estado = EstadoObras.isNull() ? 0 : EstadoObras.toDouble();
-    for (int passo = 0; passo < 6; ++passo) {
-        if (estado != passo)
+    const double state = EstadoObras.isNull() ? 0 : EstadoObras.toDouble();
+    for (int step = 0; step < 6; ++step) {
+        if (state != step)
             continue;
-        const Obra& obra = Obras[passo];
-        ImageBase->takePicture(this->*obra.holder);
-        LabelNomeArt->setText(QString::fromUtf8(obra.name));
-        ImageSaida->takePicture(this->*obra.exitPicture);
-        if (obra.slogan)
-            LabelWWW->setText(QString::fromUtf8(obra.slogan));
-        EstadoObras = (passo + 1) % 6;
+        const Work& work = works[step];
+        ImageBase->takePicture(this->*work.holder);
+        LabelNomeArt->setText(QString::fromUtf8(work.name));
+        ImageSaida->takePicture(this->*work.exitPicture);
+        if (work.slogan)
+            LabelWWW->setText(QString::fromUtf8(work.slogan));
+        EstadoObras = (step + 1) % 6;
         return;
     }
 }
 
 void Showcase::MoveSlogan()
 {
-    const double estado = EstadoSlogan.isNull() ? 0 : EstadoSlogan.toDouble();
-    if (estado != 1 && estado != 2 && estado != 3 && estado != 4)
+    const double state = EstadoSlogan.isNull() ? 0 : EstadoSlogan.toDouble();
+    if (state != 1 && state != 2 && state != 3 && state != 4)
         return;
 
-    const bool paraEsquerda = estado == 1 || estado == 4;
+    const bool leftwards = state == 1 || state == 4;
     const double left = m_skin->left(LabelWWW);
-    m_skin->move(LabelWWW, float(paraEsquerda ? left - PassoSlogan : left + PassoSlogan));
+    m_skin->move(LabelWWW, float(leftwards ? left - SloganStep : left + SloganStep));
 
-    const float lido = m_skin->left(LabelWWW);
-    const bool chegou = paraEsquerda ? lido <= float(LimiteEsquerdo) : lido >= float(LimiteDireito);
-    if (!chegou)
+    const float readBack = m_skin->left(LabelWWW);
+    const bool arrived = leftwards ? readBack <= float(LeftEnd) : readBack >= float(RightEnd);
+    if (!arrived)
         return;
 
-    EstadoSlogan = int(estado) % 4 + 1;
-    if (estado == 1)
-        LabelWWW->setText(QString::fromUtf8(SloganDoLetreiro));
+    EstadoSlogan = int(state) % 4 + 1;
+    if (state == 1)
+        LabelWWW->setText(QString::fromUtf8(MarqueeSlogan));
 }

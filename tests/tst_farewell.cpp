@@ -40,7 +40,7 @@ int farewellWindows()
 
 Despedida* showFarewell()
 {
-    Despedida* window = Despedida::Mostra();
+    Despedida* window = Form::Show<Despedida>();
     if (!QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;

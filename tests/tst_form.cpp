@@ -29,16 +29,16 @@ public:
         child->setText(QStringLiteral("child"));
     }
 
-    // Runs as one of the window's handlers: `during` runs first, then the
-    // waiting events run, as a cue lets them. True when the handler may go
-    // on afterwards.
-    bool handler(const std::function<void()>& during = {})
+    // Runs as a handler of `control` (by default the window's own): `during`
+    // runs first, then the waiting events run, as a cue lets them. True when
+    // the handler may go on afterwards.
+    bool handler(const std::function<void()>& during = {}, QWidget* control = nullptr)
     {
-        const Running running(this);
+        const Running running(control ? control : this);
         if (during)
             during();
         Forms::DoEvents();
-        return !stopped();
+        return !running.stopped();
     }
 
     QLabel* child;
@@ -139,12 +139,12 @@ void TestForm::unloadRunsOnce()
     window.show();
 
     if (how == "twice") {
-        QVERIFY(window.Unload());
-        QVERIFY(window.Unload());
+        QVERIFY(window.unload());
+        QVERIFY(window.unload());
     } else if (how == "from unload") {
         bool again = false;
-        window.onUnload = [&] { again = window.Unload(); };
-        QVERIFY(window.Unload());
+        window.onUnload = [&] { again = window.unload(); };
+        QVERIFY(window.unload());
         QVERIFY(again);
     } else if (how == "close events") {
         for (int i = 0; i < 2; ++i) {
@@ -154,13 +154,13 @@ void TestForm::unloadRunsOnce()
         }
     } else {
         window.keep = true;
-        QVERIFY(!window.Unload());
+        QVERIFY(!window.unload());
         QVERIFY(window.isVisible());
         QVERIFY(!window.isUnloading());
         QVERIFY(!window.stopped());
         QCOMPARE(unloadCount(window.log), 0);
         window.keep = false;
-        QVERIFY(window.Unload());
+        QVERIFY(window.unload());
     }
     QCOMPARE(window.log, QStringList({"load", "unload", "unload went on", "closeDown"}));
     QVERIFY(window.isUnloading());
@@ -171,9 +171,13 @@ void TestForm::unloadRunsOnce()
 void TestForm::destructionWaitsForRunningHandlers_data()
 {
     QTest::addColumn<int>("depth");
-    QTest::newRow("no handler running") << 0;
-    QTest::newRow("one handler") << 1;
-    QTest::newRow("a handler inside another") << 2;
+    QTest::addColumn<bool>("ofControl");
+    QTest::newRow("no handler running") << 0 << false;
+    QTest::newRow("one handler") << 1 << false;
+    QTest::newRow("a handler inside another") << 2 << false;
+    // A panel's handler keeps the window that holds the panel.
+    QTest::newRow("a handler of a control on the window") << 1 << true;
+    QTest::newRow("a control's handler inside the window's own") << 2 << true;
 }
 
 // Unloaded under a running handler, the window hides at once and keeps its
@@ -182,6 +186,7 @@ void TestForm::destructionWaitsForRunningHandlers_data()
 void TestForm::destructionWaitsForRunningHandlers()
 {
     QFETCH(int, depth);
+    QFETCH(bool, ofControl);
     QPointer<TestWindow> window = new TestWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->load();
@@ -192,12 +197,13 @@ void TestForm::destructionWaitsForRunningHandlers()
     QList<bool> whole;
     std::function<void(int)> level = [&](int remaining) {
         if (remaining == 0) {
-            window->Unload();
+            window->unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             whole << (window && window->isHidden() && !window->log.contains("closeDown"));
             return;
         }
-        const bool goesOn = window->handler([&] { level(remaining - 1); });
+        QWidget* control = ofControl && remaining == 1 ? window->child : nullptr;
+        const bool goesOn = window->handler([&] { level(remaining - 1); }, control);
         QVERIFY(!goesOn);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         whole << (window && !window->log.contains("closeDown"));
@@ -224,7 +230,7 @@ void TestForm::closedWhileLoading()
         {
             setAttribute(Qt::WA_DeleteOnClose);
             onLoad = [this] {
-                QTimer::singleShot(0, this, [this] { Unload(); });
+                QTimer::singleShot(0, this, [this] { unload(); });
                 Forms::DoEvents();
                 log << "load went on";
             };
@@ -233,7 +239,7 @@ void TestForm::closedWhileLoading()
     };
     QPointer<Closing> shown = Form::Show<Closing>();
     QVERIFY(shown.isNull());
-    QVERIFY(!Form::Loaded<Closing>());
+    QVERIFY(!Form::loaded<Closing>());
     QTRY_COMPARE(QApplication::topLevelWidgets().size(), 0);
     QCOMPARE(seen, QStringList({"load", "unload", "unload went on", "load went on", "closeDown"}));
 }
@@ -242,20 +248,20 @@ void TestForm::closedWhileLoading()
 // forward; once unloaded, the next show loads a new one.
 void TestForm::showOnce()
 {
-    QVERIFY(!Form::Loaded<TestWindow>());
+    QVERIFY(!Form::loaded<TestWindow>());
     QPointer<TestWindow> first = Form::Show<TestWindow>();
     QVERIFY(first && first->isVisible());
     first->hide();
     QCOMPARE(Form::Show<TestWindow>(), first.data());
     QVERIFY(first->isVisible());
-    QCOMPARE(Form::Loaded<TestWindow>(), first.data());
+    QCOMPARE(Form::loaded<TestWindow>(), first.data());
     first->load();
     QCOMPARE(first->log, QStringList({"load"}));
 
     // While it unloads under a handler, it is no longer the loaded window.
     first->handler([&] {
-        first->Unload();
-        QVERIFY(!Form::Loaded<TestWindow>());
+        first->unload();
+        QVERIFY(!Form::loaded<TestWindow>());
     });
     QPointer<TestWindow> second = Form::Show<TestWindow>();
     QVERIFY(second && second != first);
@@ -357,29 +363,29 @@ void TestForm::unloadedOrEndingAfterCue()
         shown->show();
     }
     bool wentOn = !goesOn;
-    bool controlSaw = goesOn;
+    bool controlWentOn = !goesOn;
 
     const int status = inApplicationLoop([&] {
         wentOn = window.handler([&] {
             // Waiting when the cue lets events run.
             QTimer::singleShot(0, &window, [&] {
                 if (during == "unload")
-                    window.Unload();
+                    window.unload();
                 else if (during == "end")
                     Forms::End();
                 else if (during == "other")
-                    other.Unload();
+                    other.unload();
             });
         });
-        controlSaw = Form::stopped(window.child);
+        controlWentOn = !Form::Running(window.child).stopped();
         QCoreApplication::exit(0);
     });
     QCOMPARE(status, 0);
     QCOMPARE(wentOn, goesOn);
-    QCOMPARE(controlSaw, !goesOn);
+    QCOMPARE(controlWentOn, goesOn);
     QCOMPARE(window.isUnloading(), unloaded);
     QCOMPARE(unloadCount(window.log), unloaded ? 1 : 0);
-    QVERIFY(!Forms::Ending());
+    QVERIFY(!Forms::ending());
 }
 
 void TestForm::makePlacesInTwips_data()

@@ -112,25 +112,25 @@ void TestMainWindow::dateAndClock()
 {
     Sitoteca main;
     auto* data = main.findChild<QLabel*>("LabelData");
-    auto* hora = main.findChild<QLabel*>("LabelHora");
+    auto* clock = main.findChild<QLabel*>("LabelHora");
     const QLocale locale = QLocale::system();
     QCOMPARE(data->text(), locale.toString(QDate::currentDate(), locale.dateFormat(QLocale::ShortFormat)));
-    QVERIFY(hora->text().isEmpty());
+    QVERIFY(clock->text().isEmpty());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!hora->text().isEmpty(), 300);
-    QVERIFY2(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2}").match(hora->text()).hasMatch(),
-             qPrintable(hora->text()));
-    QVERIFY(!hora->text().contains("UTC"));
-    const QString first = hora->text();
-    QTRY_VERIFY_WITH_TIMEOUT(hora->text() != first, 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(!clock->text().isEmpty(), 300);
+    QVERIFY2(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2}").match(clock->text()).hasMatch(),
+             qPrintable(clock->text()));
+    QVERIFY(!clock->text().contains("UTC"));
+    const QString first = clock->text();
+    QTRY_VERIFY_WITH_TIMEOUT(clock->text() != first, 1500);
 }
 
 void TestMainWindow::timersAfterLoad()
 {
     Sitoteca main;
-    auto* hora = main.findChild<QTimer*>("TimerHora");
-    QVERIFY(hora->isActive());
-    QCOMPARE(hora->interval(), 100);
+    auto* timer = main.findChild<QTimer*>("TimerHora");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 100);
 }
 
 void TestMainWindow::resizingMovesNothing()
@@ -139,13 +139,13 @@ void TestMainWindow::resizingMovesNothing()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     auto* skin = main.findChild<QWidget*>("SSPanelSkin");
-    auto* botAgenda = main.findChild<QWidget*>("BotAgenda");
+    auto* button = main.findChild<QWidget*>("BotAgenda");
     const QRect skinBefore = skin->geometry();
-    const QRect buttonBefore = botAgenda->geometry();
+    const QRect buttonBefore = button->geometry();
     main.resize(800, 500);
     QTest::qWait(20);
     QCOMPARE(skin->geometry(), skinBefore);
-    QCOMPARE(botAgenda->geometry(), buttonBefore);
+    QCOMPARE(button->geometry(), buttonBefore);
 }
 
 void TestMainWindow::centimetreLeftReadsBackExactly()

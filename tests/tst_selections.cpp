@@ -42,7 +42,7 @@ QString useCatalogue(const QStringList& software)
 
 Seleccoes* open()
 {
-    Seleccoes* window = Seleccoes::Mostra();
+    Seleccoes* window = Form::Show<Seleccoes>();
     return QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
@@ -590,7 +590,7 @@ void TestSelections::endDuringCue()
     QCOMPARE(asked.count(), 0);
     QCOMPARE(textColour(window, "CorreFundalia"), Forms::color(0x00C0FFFF));
     QCOMPARE(textColour(window, "CorreArmazex"), Forms::color(0x00C0FFFF));
-    QVERIFY(!Forms::Ending());
+    QVERIFY(!Forms::ending());
 }
 
 // The catalogue delivered with the program: every record has its name,

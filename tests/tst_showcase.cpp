@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString SloganLetreiro =
+const QString MarqueeSlogan =
     "Anuncie o seu Site no Sitoteca da equipa Quarvel e rentabilize o seu investimento.";
 
 // The marquee's timer is stopped so that each test drives the ticks itself.
@@ -25,9 +25,9 @@ struct Home {
     Showcase* show = main.showcase();
     PictureBox* skin = main.findChild<PictureBox*>("SSPanelSkin");
     Label* www = main.findChild<Label*>("LabelWWW");
-    Label* nomeArt = main.findChild<Label*>("LabelNomeArt");
+    Label* artistName = main.findChild<Label*>("LabelNomeArt");
     Image* base = main.findChild<Image*>("ImageBase");
-    Image* saida = main.findChild<Image*>("ImageSaida");
+    Image* exitShown = main.findChild<Image*>("ImageSaida");
     Home() { show->stop(); }
     float left() const { return skin->left(www); }
 };
@@ -63,7 +63,7 @@ void TestShowcase::loadStartsTheShowcase()
     Showcase* show = main.showcase();
     auto* rotation = main.findChild<QTimer*>("TimerApresentaObras");
     auto* marquee = main.findChild<QTimer*>("TimerMoveSlogan");
-    auto* nomeArt = main.findChild<Label*>("LabelNomeArt");
+    auto* artistName = main.findChild<Label*>("LabelNomeArt");
     QCOMPARE(show->rotationInterval(), qint16(4500));
     QCOMPARE(rotation->interval(), 4500);
     QVERIFY(rotation->isActive());
@@ -71,8 +71,8 @@ void TestShowcase::loadStartsTheShowcase()
     QCOMPARE(marquee->interval(), 100);
     QCOMPARE(show->marqueeState().toInt(), 1);
     QVERIFY(show->rotationStep().isNull());
-    QVERIFY(!nomeArt->isHidden());
-    QCOMPARE(nomeArt->text(), QString("equipa Quarvel"));
+    QVERIFY(!artistName->isHidden());
+    QCOMPARE(artistName->text(), QString("equipa Quarvel"));
     QCOMPARE(main.findChild<Label*>("LabelWWW")->text(), QString("Sites Seleccionados "));
     QVERIFY(main.findChild<Image*>("ImageSaida")->picture().isNull());
     QCOMPARE(main.findChild<Image*>("ImageBase")->picture().toImage(),
@@ -119,8 +119,8 @@ void TestShowcase::rotation()
     const auto* source = home.main.findChild<Image*>(holder);
     const auto* exit = home.main.findChild<Image*>(exitPicture);
     QCOMPARE(home.base->picture().cacheKey(), source->picture().cacheKey());
-    QCOMPARE(home.saida->picture().cacheKey(), exit->picture().cacheKey());
-    QCOMPARE(home.nomeArt->text(), name);
+    QCOMPARE(home.exitShown->picture().cacheKey(), exit->picture().cacheKey());
+    QCOMPARE(home.artistName->text(), name);
     QCOMPARE(home.www->text(), slogan.isEmpty() ? QString("antes") : slogan);
     QCOMPARE(home.show->rotationStep().toInt(), tick % 6);
 }
@@ -132,7 +132,7 @@ void TestShowcase::rotationIgnoresUnexpectedStep()
     const qint64 before = home.base->picture().cacheKey();
     home.show->AnimaObras();
     QCOMPARE(home.base->picture().cacheKey(), before);
-    QCOMPARE(home.nomeArt->text(), QString("equipa Quarvel"));
+    QCOMPARE(home.artistName->text(), QString("equipa Quarvel"));
     QCOMPARE(home.show->rotationStep().toInt(), 9);
 }
 
@@ -162,7 +162,7 @@ void TestShowcase::marqueeTurns()
         if (now != state) {
             turns.insert(tick, now);
             if (now == 2)
-                QCOMPARE(home.www->text(), SloganLetreiro);
+                QCOMPARE(home.www->text(), MarqueeSlogan);
             else if (tick == 20)
                 QFAIL("the slogan is written only at the left turn");
             state = now;
@@ -204,7 +204,7 @@ void TestShowcase::lastWriterOfSloganWins()
     home.skin->move(home.www, 0.05f);
     home.show->AnimaObras();
     home.show->MoveSlogan(); // the left turn
-    QCOMPARE(home.www->text(), SloganLetreiro);
+    QCOMPARE(home.www->text(), MarqueeSlogan);
     home.show->AnimaObras(); // step 1 writes its slogan over it
     QCOMPARE(home.www->text(), QString("Curso de Hardware baseado em aulas reais"));
 }

@@ -102,6 +102,7 @@ class TestUntrusted : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void textShownVerbatim_data();
     void textShownVerbatim();
     void refusalQuotesNameVerbatim();
@@ -113,6 +114,12 @@ private slots:
     void pictureShownByAFreshProgram_data();
     void pictureShownByAFreshProgram();
 };
+
+// Pictures are decoded under the program's own limit.
+void TestUntrusted::initTestCase()
+{
+    setDecodingLimit();
+}
 
 void TestUntrusted::textShownVerbatim_data()
 {
@@ -210,7 +217,7 @@ void TestUntrusted::catalogueNameIsNotMarkup()
 
     QElapsedTimer clock;
     clock.start();
-    QPointer<Seleccoes> window = Seleccoes::Mostra();
+    QPointer<Seleccoes> window = Form::Show<Seleccoes>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto* label = window->findChild<Label*>(QStringLiteral("Name"));
     QVERIFY(shownVerbatim(label, name));

@@ -451,7 +451,7 @@ void DataControl::show(Binding& binding, const QVariant& value)
     if (type.id() == QMetaType::QPixmap) {
         QPixmap picture;
         const QByteArray bytes = value.toByteArray();
-        if (value.typeId() == QMetaType::QByteArray && !bytes.isEmpty() && !DecodePicture(bytes, &picture))
+        if (value.typeId() == QMetaType::QByteArray && !bytes.isEmpty() && !decodePicture(bytes, &picture))
             picture = control->property("placeholder").value<QPixmap>();
         shown = picture;
     } else if (value.typeId() == QMetaType::QByteArray && type.id() == QMetaType::QString) {

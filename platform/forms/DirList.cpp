@@ -17,7 +17,7 @@ DirList::DirList(QWidget* parent)
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         const QString path = item->data(PathRole).toString();
         if (path != m_path && !setPath(path))
-            emit PathRefused(path);
+            emit pathRefused(path);
     });
 }
 

@@ -20,7 +20,7 @@ public:
 signals:
     void Change();
     // The user opened a folder that cannot be read; the list stays as it was.
-    void PathRefused(const QString& path);
+    void pathRefused(const QString& path);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -28,7 +28,7 @@ void Form::load()
     Form_Load();
 }
 
-bool Form::Unload()
+bool Form::unload()
 {
     if (!isUnloading())
         close();
@@ -37,13 +37,7 @@ bool Form::Unload()
 
 bool Form::stopped() const
 {
-    return isUnloading() || Forms::Ending();
-}
-
-bool Form::stopped(const QWidget* control)
-{
-    const auto* form = qobject_cast<const Form*>(control->window());
-    return form ? form->stopped() : Forms::Ending();
+    return isUnloading() || Forms::ending();
 }
 
 namespace {
@@ -101,19 +95,27 @@ void Form::finishUnload()
     closeDown();
 }
 
-Form::Running::Running(Form* form)
-    : m_form(form)
+// A control on no window of the program has no window to keep: only the
+// program's end stops its handler.
+Form::Running::Running(QWidget* control)
+    : m_form(qobject_cast<Form*>(control->window()))
 {
-    ++m_form->m_running;
+    if (m_form)
+        ++m_form->m_running;
 }
 
 Form::Running::~Running()
 {
-    if (--m_form->m_running > 0 || m_form->m_state != State::Unloading)
+    if (!m_form || --m_form->m_running > 0 || m_form->m_state != State::Unloading)
         return;
     m_form->finishUnload();
     if (m_form->m_deleteWhenDone)
         m_form->deleteLater();
+}
+
+bool Form::Running::stopped() const
+{
+    return m_form ? m_form->stopped() : Forms::ending();
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event)

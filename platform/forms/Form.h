@@ -8,10 +8,10 @@
 //   when shown through Show<W>();
 // - unloaded once (Form_Unload): asked again during or after its unload, it
 //   does nothing and the asking handler goes on;
-// - a handler that let waiting events run (a cue) may find its window
-//   unloaded, or the program ending, when it goes on: stopped() says so;
-// - unloaded while one of its handlers is still on the stack, the window is
-//   hidden at once and destroyed only when the last of them has returned;
+// - a handler that lets waiting events run (a cue) holds a Running for its
+//   whole run: unloaded meanwhile, the window is hidden at once and
+//   destroyed only when the last such handler has returned, and the
+//   handler asks its Running whether it may go on;
 // - a tool window keeps the program running like any other window;
 // - only the bare background raises the window's own MouseMove and Click.
 class Form : public QWidget
@@ -28,21 +28,38 @@ public:
     static W* Show();
     // The loaded window of class W, or null (also while it unloads).
     template<class W>
-    static W* Loaded();
+    static W* loaded();
 
     // Runs Form_Load the first time; later calls do nothing.
     void load();
     // Unloads the window: Form_Unload, then closeDown() and, for a window
     // destroyed on close, the window itself. False when the window stays
     // because canUnload() refused.
-    bool Unload();
+    bool unload();
     bool isUnloading() const { return m_state >= State::Unloading; }
 
     // True once the window has begun to unload or the program is ending:
     // a handler that let waiting events run goes no further then.
     bool stopped() const;
-    // The same for the window that holds the control.
-    static bool stopped(const QWidget* control);
+
+    // Taken by a handler as its first step, on the window that holds
+    // `control` (the window itself, or a control or panel on it), and held
+    // until the handler returns.
+    class Running
+    {
+    public:
+        explicit Running(QWidget* control);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+        // After waiting events ran: true when the window began to unload or
+        // the program is ending, and the handler goes no further.
+        bool stopped() const;
+
+    private:
+        Form* m_form;
+    };
 
     // Set while nobody may be there to answer (the session is ending): a
     // window that unloads asks no question and shows no box; what it cannot
@@ -57,19 +74,6 @@ public:
 
 protected:
     Form(const char* name, Qt::WindowFlags flags, QWidget* parent = nullptr);
-
-    // Marks a handler of the window as running while it is on the stack.
-    class Running
-    {
-    public:
-        explicit Running(Form* form);
-        ~Running();
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-
-    private:
-        Form* m_form;
-    };
 
     // A control of class T named `name` on the window itself.
     template<class T>
@@ -111,7 +115,7 @@ private:
 };
 
 template<class W>
-W* Form::Loaded()
+W* Form::loaded()
 {
     W* window = slot<W>();
     return window && !window->isUnloading() ? window : nullptr;
@@ -120,7 +124,7 @@ W* Form::Loaded()
 template<class W>
 W* Form::Show()
 {
-    W* window = Loaded<W>();
+    W* window = loaded<W>();
     if (!window) {
         window = new W;
         slot<W>() = window;
@@ -128,7 +132,7 @@ W* Form::Show()
     }
     if (!window->isUnloading())
         window->bringForward();
-    return Loaded<W>();
+    return loaded<W>();
 }
 
 template<class T>

@@ -59,24 +59,24 @@ QFont font(const QString& family, double points, bool bold)
 }
 
 namespace {
-bool ending = false;
+bool endRequested = false;
 }
 
 void DoEvents()
 {
-    if (ending)
+    if (endRequested)
         return;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // Until the event loop has been left, no handler still on the stack lets
-// waiting events run, and those that run anyway see Ending().
+// waiting events run, and those that run anyway see ending().
 void End()
 {
-    if (!ending) {
-        ending = true;
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { ending = false; },
+    if (!endRequested) {
+        endRequested = true;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { endRequested = false; },
                          Qt::SingleShotConnection);
     }
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -84,12 +84,12 @@ void End()
     QCoreApplication::exit(0);
 }
 
-bool Ending()
+bool ending()
 {
-    return ending;
+    return endRequested;
 }
 
-QString DateText()
+QString dateText()
 {
     const QLocale locale = QLocale::system();
     return locale.toString(QDate::currentDate(), locale.dateFormat(QLocale::ShortFormat));
@@ -118,7 +118,7 @@ QString clockFormat(const QLocale& locale)
 } // namespace
 
 // The clock asks ten times a second: the format is worked out once.
-QString TimeText()
+QString timeText()
 {
     static const QLocale locale = QLocale::system();
     static const QString format = clockFormat(locale);

@@ -38,12 +38,12 @@ void DoEvents();
 // status 0, and no further handler runs.
 void End();
 // True from End() until the event loop has returned.
-bool Ending();
+bool ending();
 
 // Today in the system's short date format; the time of day as hours,
 // minutes and seconds in the system's order, without the time zone.
-QString DateText();
-QString TimeText();
+QString dateText();
+QString timeText();
 
 // A picture built into the program, by its name in resources/images.
 QPixmap picture(const char* name);

@@ -11,17 +11,7 @@
 namespace {
 // Pixels a picture may have: far beyond any screenshot, well within memory.
 constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
-// Room for MaxPixels at up to 8 bytes a pixel.
-constexpr int AllocationLimitMB = 512;
-
-// The limit is the image reader's, and process-wide: set once as the program
-// starts, before any picture is read, so that a picture accepted when it
-// was picked decodes again in a later run.
-void setDecodingLimit()
-{
-    QImageReader::setAllocationLimit(AllocationLimitMB);
-}
-Q_CONSTRUCTOR_FUNCTION(setDecodingLimit)
+static_assert(MaxPixels * 8 <= qint64(DecodingLimitMB) * 1024 * 1024);
 
 // Qt's BMP reader stops quietly at the end of a file cut short and keeps
 // the rows it has read: the file must hold every byte its header promises.
@@ -78,13 +68,18 @@ bool decode(QIODevice* device, QPixmap* picture)
 
 } // namespace
 
+void setDecodingLimit()
+{
+    QImageReader::setAllocationLimit(DecodingLimitMB);
+}
+
 bool LoadPicture(const QString& path, QPixmap* picture)
 {
     QFile file;
     return openRegularFile(path, &file) && decode(&file, picture);
 }
 
-bool DecodePicture(const QByteArray& bytes, QPixmap* picture)
+bool decodePicture(const QByteArray& bytes, QPixmap* picture)
 {
     QBuffer buffer;
     buffer.setData(bytes);

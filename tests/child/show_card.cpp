@@ -4,6 +4,7 @@
 // WebScreen shows for the first card.
 
 #include "Image.h"
+#include "Picture.h"
 #include "Sitoteca.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    setDecodingLimit(); // as the program's own start does
     if (argc < 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1])))
         return 2;
     int status = 1;

@@ -1,4 +1,4 @@
-#include "ListaImagens.h"
+#include "PicturePanel.h"
 
 #include "DirList.h"
 #include "DriveList.h"
@@ -25,7 +25,7 @@ void listColours(QWidget* list)
 
 } // namespace
 
-ListaImagens::ListaImagens(Image* webScreen, QWidget* parent)
+PicturePanel::PicturePanel(Image* webScreen, QWidget* parent)
     : Panel3D(parent)
     , m_webScreen(webScreen)
 {
@@ -51,16 +51,16 @@ ListaImagens::ListaImagens(Image* webScreen, QWidget* parent)
     BotaoFechaListaImagens = Form::make<PictureButton>(this, "BotaoFechaListaImagens", 1680, 1830, 555, 285);
     BotaoFechaListaImagens->setFace(Forms::picture("bot-fecha-lista"));
 
-    connect(BotaoFechaListaImagens, &PictureButton::Click, this, &ListaImagens::BotaoFechaListaImagens_Click);
-    connect(Drive2, &DriveList::Change, this, &ListaImagens::Drive2_Change);
-    connect(Dir2, &DirList::Change, this, &ListaImagens::Dir2_Change);
-    connect(Dir2, &DirList::PathRefused, this, &ListaImagens::folderUnreadable);
-    connect(File2, &FileList::Click, this, &ListaImagens::File2_Click);
+    connect(BotaoFechaListaImagens, &PictureButton::Click, this, &PicturePanel::BotaoFechaListaImagens_Click);
+    connect(Drive2, &DriveList::Change, this, &PicturePanel::Drive2_Change);
+    connect(Dir2, &DirList::Change, this, &PicturePanel::Dir2_Change);
+    connect(Dir2, &DirList::pathRefused, this, &PicturePanel::folderUnreadable);
+    connect(File2, &FileList::Click, this, &PicturePanel::File2_Click);
 }
 
-ListaImagens::~ListaImagens() = default;
+PicturePanel::~PicturePanel() = default;
 
-QWidget* ListaImagens::chainTabOrder(QWidget* previous)
+QWidget* PicturePanel::chainTabOrder(QWidget* previous)
 {
     const QList<QWidget*> order = {previous, Drive2, Dir2, File2, Text2, BotaoFechaListaImagens};
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -68,36 +68,36 @@ QWidget* ListaImagens::chainTabOrder(QWidget* previous)
     return BotaoFechaListaImagens;
 }
 
-void ListaImagens::BotaoFechaListaImagens_Click()
+void PicturePanel::BotaoFechaListaImagens_Click()
 {
     hide();
 }
 
-void ListaImagens::Drive2_Change()
+void PicturePanel::Drive2_Change()
 {
     if (!Dir2->setPath(Drive2->Drive()))
         folderUnreadable(Drive2->Drive());
 }
 
-void ListaImagens::Dir2_Change()
+void PicturePanel::Dir2_Change()
 {
     File2->setPath(Dir2->Path());
     Text2->setText(File2->Path());
 }
 
-void ListaImagens::File2_Click()
+void PicturePanel::File2_Click()
 {
-    const QString caminho = File2->Path() + QStringLiteral("/") + File2->FileName();
-    QPixmap imagem;
-    if (!LoadPicture(caminho, &imagem)) {
+    const QString path = File2->Path() + QStringLiteral("/") + File2->FileName();
+    QPixmap picture;
+    if (!LoadPicture(path, &picture)) {
         MsgBox(QStringLiteral("Não encontra o Ficheiro *.BMP"));
         return;
     }
-    m_webScreen->setPicture(imagem);
+    m_webScreen->setPicture(picture);
 }
 
 // The lists stay where they were, and usable.
-void ListaImagens::folderUnreadable(const QString& path)
+void PicturePanel::folderUnreadable(const QString& path)
 {
     MsgBox(QStringLiteral("Não é possível ler \"%1\".\nEscolha outra unidade ou pasta.").arg(path),
            MsgBoxStyle::Exclamation, QStringLiteral("Sitoteca Quarvel"));

@@ -11,13 +11,13 @@ class TextBox;
 
 // The picture panel: walks drives and folders to a bitmap file, and loads
 // the picked file into the site picture.
-class ListaImagens : public Panel3D
+class PicturePanel : public Panel3D
 {
     Q_OBJECT
 
 public:
-    ListaImagens(Image* webScreen, QWidget* parent);
-    ~ListaImagens() override;
+    PicturePanel(Image* webScreen, QWidget* parent);
+    ~PicturePanel() override;
 
     FileList* file2() const { return File2; }
     // Puts the panel's controls in the keyboard order after `previous`;
