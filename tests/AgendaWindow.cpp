@@ -18,20 +18,27 @@ AgendaWindow::AgendaWindow(const QString& path, bool openPanel)
 {
     if (!QDir::setCurrent(QFileInfo(path).absolutePath()))
         qFatal("cannot enter the folder of %s", qPrintable(path));
-    m_window = std::make_unique<Sitoteca>();
+    // Deleted on close, as the program's main window is.
+    m_window = new Sitoteca;
+    m_window->setAttribute(Qt::WA_DeleteOnClose);
     m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
+    if (!QTest::qWaitForWindowExposed(m_window))
         qFatal("the main window was never exposed");
     if (openPanel)
         click("BotAgenda");
 }
 
-AgendaWindow::~AgendaWindow() = default;
+AgendaWindow::~AgendaWindow()
+{
+    delete m_window.data();
+}
 
 QWidget* AgendaWindow::findControl(const char* name) const
 {
+    if (!m_window)
+        return nullptr;
     if (m_window->objectName() == QLatin1String(name))
-        return m_window.get();
+        return m_window;
     return m_window->findChild<QWidget*>(QLatin1String(name));
 }
 

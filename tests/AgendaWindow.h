@@ -1,15 +1,15 @@
 #pragma once
 
 #include "CueRecorder.h"
+#include "Sitoteca.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 class DataControl;
-class Sitoteca;
 
 // The main window on a given "Agenda.mdb" (made current folder first),
 // shown and exposed, with the agenda panel opened by a real click on
@@ -23,7 +23,8 @@ public:
     explicit AgendaWindow(const QString& path, bool openPanel = true);
     ~AgendaWindow() override;
 
-    Sitoteca* window() const { return m_window.get(); }
+    // Null once the window, closed, has been deleted.
+    Sitoteca* window() const { return m_window; }
     template <typename T = QWidget>
     T* find(const char* name) const
     {
@@ -53,7 +54,7 @@ public:
 private:
     QWidget* findControl(const char* name) const;
 
-    std::unique_ptr<Sitoteca> m_window;
+    QPointer<Sitoteca> m_window;
 };
 
 // What the search box shows after BotPesquisa.

@@ -577,8 +577,9 @@ void TestRegister::closedDuringCue_data()
 }
 
 // The main window closed by the user while a handler's cue lets waiting
-// events run: the unload stores what was typed, and the handler goes no
-// further: no box, no catalogue, nothing deleted.
+// events run: the unload stores what was typed, the handler goes no
+// further (no box, no catalogue, nothing deleted), and the window, deleted
+// on close, goes once the handler has returned.
 void TestRegister::closedDuringCue()
 {
     QFETCH(QString, control);
@@ -588,7 +589,7 @@ void TestRegister::closedDuringCue()
         agenda.click("BotNovo");
         QTest::keyClicks(agenda.find("TextNomeSite"), QStringLiteral("Delta"));
     }
-    Sitoteca* window = agenda.window();
+    QPointer<Sitoteca> window = agenda.window();
     bool closing = false;
     const QMetaObject::Connection onCue = connect(&SoundOutput::instance(), &SoundOutput::played, window, [&] {
         if (!std::exchange(closing, true))
@@ -601,7 +602,8 @@ void TestRegister::closedDuringCue()
         agenda.click(qPrintable(control));
     disconnect(onCue);
 
-    QVERIFY(window->isHidden());
+    QVERIFY(!window || window->isHidden());
+    QTRY_VERIFY(window.isNull());
     QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('\n')));
     QVERIFY(!Seleccoes::instance());
     QCOMPARE(agenda.names(), names);
