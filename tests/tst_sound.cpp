@@ -85,6 +85,8 @@ int peak(const QList<qint16>& values)
     return top;
 }
 
+constexpr auto RigFault = "the sink's monitor did not hear paplay: the rig is at fault";
+
 bool inChild()
 {
     return qEnvironmentVariableIsSet("SITOTECA_SOUND_CHILD");
@@ -419,11 +421,15 @@ void tst_Sound::soundReachesTheSink()
 // one still sounding. Each cue is a steady tone of its own pitch, so the
 // recording tells which cue sounds when. paplay plays a tone before and
 // after the burst: the sink's monitor hears it, or the rig itself is at
-// fault.
+// fault, and the measurement is made once more.
 void tst_Sound::everyCueOfABurstIsHeard()
 {
     if (!inChild()) {
-        const ChildRun child = runInOwnServer();
+        ChildRun child = runInOwnServer();
+        if (!child.passed && child.report.contains(RigFault)) {
+            qInfo().noquote() << "the rig failed; measuring again:" << child.report;
+            child = runInOwnServer();
+        }
         if (child.skipped)
             QSKIP(child.report.constData());
         const qsizetype figure = child.report.indexOf("heard ");
@@ -462,6 +468,8 @@ void tst_Sound::everyCueOfABurstIsHeard()
     SinkRecorder recorder;
     if (!recorder.start(sink))
         QSKIP("parec could not record the null sink");
+    // Neither anchor lies at an end of the recording, whatever its offset.
+    QTest::qWait(300);
     // Waits with the events running, so that the recording is read on.
     const auto playAnchor = [&anchor] {
         QProcess paplay;
@@ -504,13 +512,20 @@ void tst_Sound::everyCueOfABurstIsHeard()
         return list.join(QStringLiteral(", "));
     };
 
-    // The rig: each anchor heard whole, once, within 2 s of its start.
+    // The rig: each anchor heard whole, once, within 2 s of its start. The
+    // recording may place a sound some 20 ms early: paplay's anchor, heard
+    // 10 to 20 ms after it is asked for, may come even before the request.
+    constexpr double Misplaced = 0.1;
     const QList<HeardTone> anchorsHeard = stretchesOf(anchorTone);
     int anchorsWhole = 0;
+    QStringList anchorDelays;
     for (const HeardTone& stretch : anchorsHeard) {
         for (double at : anchorsAsked) {
-            if (stretch.start > at && stretch.start < at + 2 && std::abs(stretch.length - AnchorLength) < 0.05)
+            if (stretch.start > at - Misplaced && stretch.start < at + 2
+                && std::abs(stretch.length - AnchorLength) < 0.05) {
                 ++anchorsWhole;
+                anchorDelays << QString::number(std::lround(1000 * (stretch.start - at)));
+            }
         }
     }
 
@@ -556,13 +571,19 @@ void tst_Sound::everyCueOfABurstIsHeard()
             faults << QStringLiteral("cue %1 asked for at %2 s: %3").arg(i + 1).arg(asked.at(i), 0, 'f', 2).arg(fault);
     }
 
-    qInfo("heard %d of %d cues whole and on time, %d of %d paplay anchors; cues sounded %.0f ms after "
-          "the request (median), starts within %.0f ms of it, lengths within %.0f ms",
-          whole, cueCount, anchorsWhole, int(anchorsAsked.size()), 1000 * delay, 1000 * startSpread,
-          1000 * lengthSpread);
-    QVERIFY2(anchorsWhole == anchorsAsked.size(), "the sink's monitor did not hear paplay: the rig is at fault");
+    qInfo("heard %d of %d cues whole and on time, %d of %d paplay anchors (%s ms after the request); cues "
+          "sounded %.0f ms after the request (median), starts within %.0f ms of it, lengths within %.0f ms",
+          whole, cueCount, anchorsWhole, int(anchorsAsked.size()), qPrintable(anchorDelays.join(", ")),
+          1000 * delay, 1000 * startSpread, 1000 * lengthSpread);
+    if (anchorsWhole != anchorsAsked.size()) {
+        QStringList found;
+        for (double at : anchorsAsked)
+            found << QStringLiteral("asked at %1 s").arg(at, 0, 'f', 2);
+        QFAIL(qPrintable(QStringLiteral("%1 (%2; heard: %3)").arg(RigFault, found.join(", "),
+                                                                   pieces(anchorsHeard, 0))));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    QVERIFY2(delay >= 0 && delay < 0.5, qPrintable(QStringLiteral("cues sounded %1 s late").arg(delay)));
+    QVERIFY2(delay > -Misplaced && delay < 0.5, qPrintable(QStringLiteral("cues sounded %1 s late").arg(delay)));
 }
 
 void tst_Sound::silentWithoutDevice_data()
