@@ -17,7 +17,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,9 +111,18 @@ ChildRun runChild(const QString& program, const QStringList& arguments,
     environment.insert(QStringLiteral("SITOTECA_SOUND_CHILD"), QStringLiteral("1"));
     QProcess child;
     child.setProcessEnvironment(environment);
+    child.setChildProcessModifier([] { ::setpgid(0, 0); });
     child.start(program, arguments);
-    if (!child.waitForFinished(60000))
-        child.kill();
+    if (!child.waitForFinished(60000) && child.processId() > 0) {
+        // Whatever the run started ends with it, a stopped server included.
+        const pid_t group = -pid_t(child.processId());
+        ::kill(group, SIGTERM);
+        ::kill(group, SIGCONT);
+        if (!child.waitForFinished(5000)) {
+            ::kill(group, SIGKILL);
+            child.waitForFinished();
+        }
+    }
 
     ChildRun run;
     const QByteArray output = child.readAllStandardOutput();
@@ -142,6 +155,105 @@ ChildRun runInOwnServer()
     return runChild(QStringLiteral("bash"), {script, QCoreApplication::applicationFilePath(), testCase},
                     environment);
 }
+
+// Shows the line of the child's report that begins with `figure`.
+void showFigure(const ChildRun& child, const QByteArray& figure)
+{
+    const qsizetype from = child.report.indexOf(figure);
+    if (from >= 0)
+        qInfo().noquote() << child.report.mid(from, child.report.indexOf('\n', from) - from);
+}
+
+bool serverAnswers()
+{
+    const auto answers = [] {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        return pactl.waitForFinished(2000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+    };
+    return QTest::qWaitFor(answers, 10000);
+}
+
+// The streams the server plays, one line each.
+QByteArray serverStreams()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    return pactl.waitForFinished(2000) ? pactl.readAllStandardOutput().trimmed() : QByteArray("no answer");
+}
+
+// The private sound server of a child run, driven by its process id:
+// stopped and resumed, or killed and started again with its own command
+// and environment. However the test ends, the server runs again, and one
+// started here is stopped.
+class ServerControl
+{
+public:
+    explicit ServerControl(qint64 pid)
+        : m_pid(pid)
+    {
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (command.open(QIODevice::ReadOnly) && environment.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& part : command.readAll().split('\0'))
+                m_command << QString::fromLocal8Bit(part);
+            for (const QByteArray& part : environment.readAll().split('\0'))
+                m_environment << QString::fromLocal8Bit(part);
+        }
+    }
+
+    ~ServerControl()
+    {
+        resume();
+        if (m_restarted.state() != QProcess::NotRunning) {
+            m_restarted.terminate();
+            if (!m_restarted.waitForFinished(5000)) {
+                m_restarted.kill();
+                m_restarted.waitForFinished();
+            }
+        }
+    }
+
+    void freeze() { ::kill(pid_t(m_pid), SIGSTOP); }
+    void resume() { ::kill(pid_t(m_pid), SIGCONT); }
+
+    // Kills the server and waits until it is gone.
+    bool kill()
+    {
+        ::kill(pid_t(m_pid), SIGKILL);
+        return QTest::qWaitFor([this] { return gone(); }, 5000);
+    }
+
+    bool startAgain()
+    {
+        if (m_command.size() < 2)
+            return false;
+        m_restarted.setEnvironment(m_environment);
+        m_restarted.setStandardOutputFile(QProcess::nullDevice());
+        m_restarted.setStandardErrorFile(QProcess::nullDevice());
+        m_restarted.start(m_command.first(), m_command.mid(1, m_command.size() - 2));
+        if (!m_restarted.waitForStarted())
+            return false;
+        m_pid = m_restarted.processId();
+        return true;
+    }
+
+private:
+    // Ended, or a zombie its parent has yet to reap.
+    bool gone() const
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(m_pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+    }
+
+    qint64 m_pid;
+    QStringList m_command;
+    QStringList m_environment;
+    QProcess m_restarted;
+};
 
 // A steady sine at half the full scale, faded in and out over 3 ms.
 QByteArray toneWave(int frequency, int rate, double seconds)
@@ -176,6 +288,8 @@ private slots:
     void soundReachesTheSink_data();
     void soundReachesTheSink();
     void everyCueOfABurstIsHeard();
+    void playNeverWaitsPastItsBound_data();
+    void playNeverWaitsPastItsBound();
     void silentWithoutDevice_data();
     void silentWithoutDevice();
 };
@@ -432,9 +546,7 @@ void tst_Sound::everyCueOfABurstIsHeard()
         }
         if (child.skipped)
             QSKIP(child.report.constData());
-        const qsizetype figure = child.report.indexOf("heard ");
-        if (figure >= 0)
-            qInfo().noquote() << child.report.mid(figure, child.report.indexOf('\n', figure) - figure);
+        showFigure(child, "heard ");
         QVERIFY2(child.passed, child.report.constData());
         return;
     }
@@ -584,6 +696,98 @@ void tst_Sound::everyCueOfABurstIsHeard()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY2(delay > -Misplaced && delay < 0.5, qPrintable(QStringLiteral("cues sounded %1 s late").arg(delay)));
+}
+
+void tst_Sound::playNeverWaitsPastItsBound_data()
+{
+    QTest::addColumn<bool>("killed"); // killed and started again, not stopped and resumed
+
+    QTest::newRow("server stopped and resumed") << false;
+    QTest::newRow("server killed and started again") << true;
+}
+
+// Cues asked for while the server is stopped (SIGSTOP), right after it
+// resumes with what it owes, while it is gone and while it starts again:
+// play() never keeps the caller waiting past its bound, and once the server
+// answers again a cue is heard, and no stream of a dropped cue is left on
+// the server.
+void tst_Sound::playNeverWaitsPastItsBound()
+{
+    QFETCH(bool, killed);
+    if (!inChild()) {
+        const ChildRun child = runInOwnServer();
+        if (child.skipped)
+            QSKIP(child.report.constData());
+        showFigure(child, "play() ");
+        QVERIFY2(child.passed, child.report.constData());
+        return;
+    }
+
+    const QString sink = qEnvironmentVariable("SITOTECA_NULL_SINK");
+    const qint64 pid = qEnvironmentVariableIntValue("SITOTECA_PULSE_PID");
+    if (sink.isEmpty() || pid <= 0)
+        QSKIP("no PulseAudio server could be started");
+    ServerControl server(pid);
+    SoundOutput& output = SoundOutput::instance();
+    const QByteArray tone = toneWave(1000, 44100, 0.25);
+    QVERIFY(output.play(tone));
+
+    double longest = 0;
+    int dropped = 0;
+    int asked = 0;
+    const auto burst = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            ++asked;
+            if (!output.play(tone))
+                ++dropped;
+            longest = qMax(longest, clock.nsecsElapsed() / 1e6);
+            QTest::qWait(60);
+        }
+    };
+    for (int round = 0; round < 4; ++round) {
+        QTest::qWait(100);
+        if (killed) {
+            QVERIFY(server.kill());
+            burst(4);
+            QVERIFY(server.startAgain());
+            burst(4);
+            QVERIFY(serverAnswers());
+            burst(2);
+        } else {
+            server.freeze();
+            burst(6);
+            server.resume();
+            burst(4);
+        }
+    }
+    qInfo("play() returned within %.0f ms at the longest (bound %d ms); %d of %d cues dropped", longest,
+          SoundOutput::AnswerBoundMsec, dropped, asked);
+    QVERIFY2(longest <= SoundOutput::AnswerBoundMsec, qPrintable(QString::number(longest)));
+
+    // A player ends at once, as the program does at exit, even while the
+    // server is stopped.
+    if (!killed) {
+        auto* other = new SoundOutput;
+        QVERIFY(other->play(tone));
+        server.freeze();
+        other->play(tone);
+        QElapsedTimer clock;
+        clock.start();
+        delete other;
+        server.resume();
+        QVERIFY2(clock.elapsed() < SoundOutput::AnswerBoundMsec, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    QVERIFY(serverAnswers());
+    SinkRecorder recorder;
+    QVERIFY(recorder.start(sink));
+    QTRY_VERIFY_WITH_TIMEOUT(output.play(tone), 3000);
+    QTest::qWait(600);
+    const QList<HeardTone> heard = heardTones(recorder.stop(), SinkRecorder::Rate, {1000});
+    QVERIFY2(heard.size() == 1 && std::abs(heard.first().length - 0.25) < 0.05, "the cue after the server came back was not heard whole");
+    QCOMPARE(serverStreams(), QByteArray());
 }
 
 void tst_Sound::silentWithoutDevice_data()
