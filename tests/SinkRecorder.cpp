@@ -34,6 +34,10 @@ bool SinkRecorder::start(const QString& sink)
 
 QList<qint16> SinkRecorder::stop()
 {
+    // parec, ended by a signal, drops what it has not written yet: it is
+    // ended once it has caught up, or after 5 s with what it has.
+    const double until = elapsed() - 0.05;
+    static_cast<void>(QTest::qWaitFor([this, until] { return m_recorded.size() / 2 >= until * Rate; }, 5000));
     m_process.terminate();
     m_process.waitForFinished();
     m_recorded += m_process.readAllStandardOutput();
@@ -93,5 +97,6 @@ QList<HeardTone> heardTones(const QList<qint16>& recorded, int rate, const QList
         heard.last().length += double(window) / rate;
         lastWindow = index;
     }
+    heard.removeIf([window, rate](const HeardTone& stretch) { return stretch.length < 1.5 * window / rate; });
     return heard;
 }

@@ -6,9 +6,10 @@
 #
 #   tests/pulse-null-sink.sh COMMAND [ARGUMENT...]
 #
-# The command sees PULSE_SERVER, XDG_RUNTIME_DIR, PULSE_COOKIE and
-# SITOTECA_NULL_SINK (the sink's name). If the server cannot start, the
-# command still runs, without them, and the tests that need it skip.
+# The command sees PULSE_SERVER, XDG_RUNTIME_DIR, PULSE_COOKIE,
+# SITOTECA_NULL_SINK (the sink's name) and SITOTECA_PULSE_PID (the server's
+# process, which a test may stop and resume). If the server cannot start,
+# the command still runs, without them, and the tests that need it skip.
 # Exits with the command's status.
 
 set -u
@@ -26,7 +27,9 @@ daemon=
 
 stop_daemon() {
     if [ -n "$daemon" ]; then
+        # A server left stopped (SIGSTOP) ends only once it runs again.
         kill "$daemon" 2>/dev/null
+        kill -CONT "$daemon" 2>/dev/null
         wait "$daemon" 2>/dev/null
         daemon=
     fi
@@ -64,7 +67,7 @@ fi
 
 if [ "$ready" = yes ]; then
     PULSE_SERVER="unix:$socket" XDG_RUNTIME_DIR="$folder/runtime" \
-    PULSE_COOKIE="$folder/cookie" SITOTECA_NULL_SINK="$sink" "$@"
+    PULSE_COOKIE="$folder/cookie" SITOTECA_NULL_SINK="$sink" SITOTECA_PULSE_PID="$daemon" "$@"
     status=$?
 else
     echo "$0: no PulseAudio server could be started; sound tests will skip" >&2

@@ -17,7 +17,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <memory>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,6 +90,8 @@ int peak(const QList<qint16>& values)
     return top;
 }
 
+constexpr auto RigFault = "the sink's monitor did not hear paplay: the rig is at fault";
+
 bool inChild()
 {
     return qEnvironmentVariableIsSet("SITOTECA_SOUND_CHILD");
@@ -105,9 +112,18 @@ ChildRun runChild(const QString& program, const QStringList& arguments,
     environment.insert(QStringLiteral("SITOTECA_SOUND_CHILD"), QStringLiteral("1"));
     QProcess child;
     child.setProcessEnvironment(environment);
+    child.setChildProcessModifier([] { ::setpgid(0, 0); });
     child.start(program, arguments);
-    if (!child.waitForFinished(60000))
-        child.kill();
+    if (!child.waitForFinished(60000) && child.processId() > 0) {
+        // Whatever the run started ends with it, a stopped server included.
+        const pid_t group = -pid_t(child.processId());
+        ::kill(group, SIGTERM);
+        ::kill(group, SIGCONT);
+        if (!child.waitForFinished(5000)) {
+            ::kill(group, SIGKILL);
+            child.waitForFinished();
+        }
+    }
 
     ChildRun run;
     const QByteArray output = child.readAllStandardOutput();
@@ -140,6 +156,108 @@ ChildRun runInOwnServer()
     return runChild(QStringLiteral("bash"), {script, QCoreApplication::applicationFilePath(), testCase},
                     environment);
 }
+
+// Shows the line of the child's report that begins with `figure`.
+void showFigure(const ChildRun& child, const QByteArray& figure)
+{
+    const qsizetype from = child.report.indexOf(figure);
+    if (from >= 0)
+        qInfo().noquote() << child.report.mid(from, child.report.indexOf('\n', from) - from);
+}
+
+bool serverAnswers()
+{
+    const auto answers = [] {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        return pactl.waitForFinished(2000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+    };
+    return QTest::qWaitFor(answers, 10000);
+}
+
+// The streams the server plays, one line each.
+QByteArray serverStreams()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    return pactl.waitForFinished(2000) ? pactl.readAllStandardOutput().trimmed() : QByteArray("no answer");
+}
+
+// The private sound server of a child run, driven by its process id:
+// stopped and resumed, or killed and started again with its own command
+// and environment. However the test ends, the server runs again, and one
+// started here is stopped.
+class ServerControl
+{
+public:
+    explicit ServerControl(qint64 pid)
+        : m_pid(pid)
+    {
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (command.open(QIODevice::ReadOnly) && environment.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& part : command.readAll().split('\0'))
+                m_command << QString::fromLocal8Bit(part);
+            for (const QByteArray& part : environment.readAll().split('\0')) {
+                if (!part.isEmpty())
+                    m_environment << QString::fromLocal8Bit(part);
+            }
+        }
+    }
+
+    ~ServerControl()
+    {
+        resume();
+        if (m_restarted.state() != QProcess::NotRunning) {
+            m_restarted.terminate();
+            if (!m_restarted.waitForFinished(5000)) {
+                m_restarted.kill();
+                m_restarted.waitForFinished();
+            }
+        }
+    }
+
+    void freeze() { ::kill(pid_t(m_pid), SIGSTOP); }
+    void resume() { ::kill(pid_t(m_pid), SIGCONT); }
+
+    // Kills the server and waits until it is gone.
+    bool kill()
+    {
+        ::kill(pid_t(m_pid), SIGKILL);
+        return QTest::qWaitFor([this] { return gone(); }, 5000);
+    }
+
+    bool startAgain()
+    {
+        if (m_command.size() < 2)
+            return false;
+        m_restarted.setEnvironment(m_environment);
+        m_restarted.setStandardOutputFile(QProcess::nullDevice());
+        m_restarted.setStandardErrorFile(QProcess::nullDevice());
+        m_restarted.start(m_command.first(), m_command.mid(1, m_command.size() - 2));
+        if (!m_restarted.waitForStarted())
+            return false;
+        m_pid = m_restarted.processId();
+        return true;
+    }
+
+private:
+    // Ended, or a zombie its parent has yet to reap.
+    bool gone() const
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(m_pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+    }
+
+    qint64 m_pid;
+    QStringList m_command;
+    QStringList m_environment;
+    QProcess m_restarted;
+};
 
 // A steady sine at half the full scale, faded in and out over 3 ms.
 QByteArray toneWave(int frequency, int rate, double seconds)
@@ -174,6 +292,8 @@ private slots:
     void soundReachesTheSink_data();
     void soundReachesTheSink();
     void everyCueOfABurstIsHeard();
+    void playNeverWaitsPastItsBound_data();
+    void playNeverWaitsPastItsBound();
     void silentWithoutDevice_data();
     void silentWithoutDevice();
 };
@@ -419,16 +539,18 @@ void tst_Sound::soundReachesTheSink()
 // one still sounding. Each cue is a steady tone of its own pitch, so the
 // recording tells which cue sounds when. paplay plays a tone before and
 // after the burst: the sink's monitor hears it, or the rig itself is at
-// fault.
+// fault, and the measurement is made once more.
 void tst_Sound::everyCueOfABurstIsHeard()
 {
     if (!inChild()) {
-        const ChildRun child = runInOwnServer();
+        ChildRun child = runInOwnServer();
+        if (!child.passed && child.report.contains(RigFault)) {
+            qInfo().noquote() << "the rig failed; measuring again:" << child.report;
+            child = runInOwnServer();
+        }
         if (child.skipped)
             QSKIP(child.report.constData());
-        const qsizetype figure = child.report.indexOf("heard ");
-        if (figure >= 0)
-            qInfo().noquote() << child.report.mid(figure, child.report.indexOf('\n', figure) - figure);
+        showFigure(child, "heard ");
         QVERIFY2(child.passed, child.report.constData());
         return;
     }
@@ -462,6 +584,8 @@ void tst_Sound::everyCueOfABurstIsHeard()
     SinkRecorder recorder;
     if (!recorder.start(sink))
         QSKIP("parec could not record the null sink");
+    // Neither anchor lies at an end of the recording, whatever its offset.
+    QTest::qWait(300);
     // Waits with the events running, so that the recording is read on.
     const auto playAnchor = [&anchor] {
         QProcess paplay;
@@ -504,13 +628,20 @@ void tst_Sound::everyCueOfABurstIsHeard()
         return list.join(QStringLiteral(", "));
     };
 
-    // The rig: each anchor heard whole, once, within 2 s of its start.
+    // The rig: each anchor heard whole, once, within 2 s of its start. The
+    // recording may place a sound some 20 ms early: paplay's anchor, heard
+    // 10 to 20 ms after it is asked for, may come even before the request.
+    constexpr double Misplaced = 0.1;
     const QList<HeardTone> anchorsHeard = stretchesOf(anchorTone);
     int anchorsWhole = 0;
+    QStringList anchorDelays;
     for (const HeardTone& stretch : anchorsHeard) {
         for (double at : anchorsAsked) {
-            if (stretch.start > at && stretch.start < at + 2 && std::abs(stretch.length - AnchorLength) < 0.05)
+            if (stretch.start > at - Misplaced && stretch.start < at + 2
+                && std::abs(stretch.length - AnchorLength) < 0.05) {
                 ++anchorsWhole;
+                anchorDelays << QString::number(std::lround(1000 * (stretch.start - at)));
+            }
         }
     }
 
@@ -556,13 +687,122 @@ void tst_Sound::everyCueOfABurstIsHeard()
             faults << QStringLiteral("cue %1 asked for at %2 s: %3").arg(i + 1).arg(asked.at(i), 0, 'f', 2).arg(fault);
     }
 
-    qInfo("heard %d of %d cues whole and on time, %d of %d paplay anchors; cues sounded %.0f ms after "
-          "the request (median), starts within %.0f ms of it, lengths within %.0f ms",
-          whole, cueCount, anchorsWhole, int(anchorsAsked.size()), 1000 * delay, 1000 * startSpread,
-          1000 * lengthSpread);
-    QVERIFY2(anchorsWhole == anchorsAsked.size(), "the sink's monitor did not hear paplay: the rig is at fault");
+    qInfo("heard %d of %d cues whole and on time, %d of %d paplay anchors (%s ms after the request); cues "
+          "sounded %.0f ms after the request (median), starts within %.0f ms of it, lengths within %.0f ms",
+          whole, cueCount, anchorsWhole, int(anchorsAsked.size()), qPrintable(anchorDelays.join(", ")),
+          1000 * delay, 1000 * startSpread, 1000 * lengthSpread);
+    if (anchorsWhole != anchorsAsked.size()) {
+        QStringList found;
+        for (double at : anchorsAsked)
+            found << QStringLiteral("asked at %1 s").arg(at, 0, 'f', 2);
+        QFAIL(qPrintable(QStringLiteral("%1 (%2; heard: %3)").arg(RigFault, found.join(", "),
+                                                                   pieces(anchorsHeard, 0))));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    QVERIFY2(delay >= 0 && delay < 0.5, qPrintable(QStringLiteral("cues sounded %1 s late").arg(delay)));
+    QVERIFY2(delay > -Misplaced && delay < 0.5, qPrintable(QStringLiteral("cues sounded %1 s late").arg(delay)));
+}
+
+void tst_Sound::playNeverWaitsPastItsBound_data()
+{
+    QTest::addColumn<bool>("killed"); // killed and started again, not stopped and resumed
+
+    QTest::newRow("server stopped and resumed") << false;
+    QTest::newRow("server killed and started again") << true;
+}
+
+// Cues asked for while the server is stopped (SIGSTOP), right after it
+// resumes with what it owes, while it is gone and while it starts again:
+// play() never keeps the caller waiting past its bound, and once the server
+// answers again a cue is heard, and no stream of a dropped cue is left on
+// the server.
+void tst_Sound::playNeverWaitsPastItsBound()
+{
+    QFETCH(bool, killed);
+    if (!inChild()) {
+        const ChildRun child = runInOwnServer();
+        if (child.skipped)
+            QSKIP(child.report.constData());
+        showFigure(child, "play() ");
+        QVERIFY2(child.passed, child.report.constData());
+        return;
+    }
+
+    const QString sink = qEnvironmentVariable("SITOTECA_NULL_SINK");
+    const qint64 pid = qEnvironmentVariableIntValue("SITOTECA_PULSE_PID");
+    if (sink.isEmpty() || pid <= 0)
+        QSKIP("no PulseAudio server could be started");
+    ServerControl server(pid);
+    SoundOutput& output = SoundOutput::instance();
+    const QByteArray tone = toneWave(1000, 44100, 0.25);
+    QVERIFY(output.play(tone));
+
+    double longest = 0;
+    int dropped = 0;
+    int asked = 0;
+    const auto burst = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            ++asked;
+            if (!output.play(tone))
+                ++dropped;
+            longest = qMax(longest, clock.nsecsElapsed() / 1e6);
+            QTest::qWait(60);
+        }
+    };
+    for (int round = 0; round < 4; ++round) {
+        QTest::qWait(100);
+        if (killed) {
+            QVERIFY(server.kill());
+            burst(4);
+            QVERIFY(server.startAgain());
+            burst(4);
+            QVERIFY(serverAnswers());
+            burst(2);
+        } else {
+            server.freeze();
+            burst(6);
+            server.resume();
+            burst(4);
+        }
+    }
+    qInfo("play() returned within %.0f ms at the longest (bound %d ms); %d of %d cues dropped", longest,
+          SoundOutput::AnswerBoundMsec, dropped, asked);
+    QVERIFY2(longest <= SoundOutput::AnswerBoundMsec, qPrintable(QString::number(longest)));
+
+    // A player ends at once, as the program does at exit, even while the
+    // server is stopped.
+    if (!killed) {
+        auto other = std::make_unique<SoundOutput>();
+        QVERIFY(other->play(tone));
+        server.freeze();
+        other->play(tone);
+        QElapsedTimer clock;
+        clock.start();
+        other.reset();
+        server.resume();
+        QVERIFY2(clock.elapsed() < SoundOutput::AnswerBoundMsec, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    QVERIFY(serverAnswers());
+    SinkRecorder recorder;
+    QVERIFY(recorder.start(sink));
+    QTest::qWait(300); // not at the very start of the recording
+    const double askedAt = recorder.elapsed();
+    QTRY_VERIFY_WITH_TIMEOUT(output.play(tone), 3000);
+    QTest::qWait(600);
+    const QList<HeardTone> heard = heardTones(recorder.stop(), SinkRecorder::Rate, {1000});
+    double length = 0;
+    QStringList pieces;
+    for (const HeardTone& piece : heard) {
+        if (piece.start < askedAt - 0.1)
+            continue; // the burst's last cue, still sounding
+        length += piece.length;
+        pieces << QStringLiteral("%1 s for %2 s").arg(piece.start, 0, 'f', 2).arg(piece.length, 0, 'f', 2);
+    }
+    QVERIFY2(std::abs(length - 0.25) < 0.05,
+             qPrintable("the cue after the server came back was not heard whole: " + pieces.join(", ")));
+    QCOMPARE(serverStreams(), QByteArray());
 }
 
 void tst_Sound::silentWithoutDevice_data()
