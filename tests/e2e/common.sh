@@ -37,6 +37,21 @@ begin_session() {
     trap 'rm -rf "$WORK"' EXIT
 }
 
+# Ends the run with its cause; with SHOT set, a screenshot of the display
+# is kept as ARTEFACTS/SHOT-failed.png first.
+fail() {
+    echo "FAIL: $*"
+    if [ -n "${SHOT:-}" ]; then
+        import -window root "$ARTEFACTS/$SHOT-failed.png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+# A query on the program's file in WORK.
+sql() {
+    sqlite3 "$WORK/Agenda.mdb" "$1"
+}
+
 # Put before a command, runs it on a virtual X server of its own;
 # -noreset: the server keeps its keymap when the last client leaves.
 ON_DISPLAY=(xvfb-run -a -s "-screen 0 1024x768x24 -noreset")

@@ -21,16 +21,7 @@ trap 'status=$?; stop; exit $status' EXIT
 trap 'echo "drive-refusals.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
 
 wait_for_display
-
-fail() {
-    echo "FAIL: $*"
-    import -window root "$ARTEFACTS/refusals-failed.png" 2>/dev/null || true
-    exit 1
-}
-
-sql() {
-    sqlite3 "$WORK/Agenda.mdb" "$1"
-}
+SHOT=refusals
 
 # A box with this title within 5 s: its window id, or nothing.
 box_up() {

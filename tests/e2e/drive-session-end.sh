@@ -15,16 +15,7 @@ trap 'status=$?; stop_pids $PID $HOLDER; exit $status' EXIT
 trap 'echo "drive-session-end.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
 
 wait_for_display
-
-fail() {
-    echo "FAIL: $*"
-    import -window root "$ARTEFACTS/session-end-failed.png" 2>/dev/null || true
-    exit 1
-}
-
-sql() {
-    sqlite3 "$WORK/Agenda.mdb" "$1"
-}
+SHOT=session-end
 
 # The program with SIGINT as a terminal would give it: a job started with &
 # by a script has it ignored. LOG: its standard error.

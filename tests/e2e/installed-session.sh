@@ -25,8 +25,6 @@ stop() {
     rm -rf "$WORK"
 }
 trap stop EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
 PREFIX=$WORK/prefix
 cmake --install "$BUILD" --prefix "$PREFIX" > "$ARTEFACTS/installed-install.log" \
     || fail "cmake --install failed"

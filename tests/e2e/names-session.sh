@@ -24,8 +24,6 @@ stop() {
     rm -rf "$WORK"
 }
 trap stop EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
 cp -r "$DIST"/. "$WORK"/
 rm -f "$WORK/Agenda.mdb"
 # The delivered file as an earlier build made it.
