@@ -157,7 +157,7 @@ bool Database::Statement::next()
     return false;
 }
 
-QVariant Database::Statement::value(int column) const
+QVariant Database::Statement::value(int column, QByteArray* notUtf8) const
 {
     switch (sqlite3_column_type(m_stmt, column)) {
     case SQLITE_INTEGER:
@@ -169,8 +169,11 @@ QVariant Database::Statement::value(int column) const
         return QVariant(QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(m_stmt, column)));
     }
     case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)));
+        const QByteArrayView text(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
+                                  sqlite3_column_bytes(m_stmt, column));
+        if (notUtf8 && !text.isValidUtf8())
+            *notUtf8 = text.toByteArray();
+        return QVariant(QString::fromUtf8(text));
     }
     default:
         return QVariant();

@@ -31,7 +31,10 @@ public:
         // error (if any) kept by the database.
         bool next();
         bool failed() const { return m_failed; }
-        QVariant value(int column) const;
+        // A text that is not valid UTF-8 loses bytes in its QString: with
+        // `notUtf8` given, they are kept there as stored (the file's
+        // encoding being UTF-8, as SQLite's is by default).
+        QVariant value(int column, QByteArray* notUtf8 = nullptr) const;
         qint64 integer(int column) const;
         void finish();
 

@@ -65,14 +65,10 @@ bool TableView::open(Database* database, const QString& table)
         if (key >= 0)
             m_keyed.append({i, key, m_db->hasUniqueIndexOn(stored, m_columns.at(key))});
     }
-    // Each record is read with the bytes of its texts, which a QString may
-    // not keep (text that is not UTF-8): a store compares what was read.
-    QStringList quotedColumns, textBytes;
-    for (const QString& column : std::as_const(m_columns)) {
+    QStringList quotedColumns;
+    for (const QString& column : std::as_const(m_columns))
         quotedColumns << Database::quoted(column);
-        textBytes << QStringLiteral("CASE typeof(%1) WHEN 'text' THEN CAST(%1 AS BLOB) END").arg(Database::quoted(column));
-    }
-    m_selectColumns = (quotedColumns + textBytes).join(QLatin1String(", "));
+    m_selectColumns = quotedColumns.join(QLatin1String(", "));
     m_fetch = std::make_unique<Database::Statement>();
     std::vector<qint64> order;
     if (!m_db->prepare(*m_fetch, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
@@ -105,7 +101,7 @@ void TableView::close()
     m_position = -1;
     m_deleted = false;
     m_values.clear();
-    m_asRead.clear();
+    m_rawTexts.clear();
     m_edits.clear();
     m_adding = false;
     m_noMatch = false;
@@ -284,12 +280,13 @@ bool TableView::Seek(const QString& comparison, const QVariant& key)
     // A record added by another program since the view was read is not in
     // the view: look on to the next one that is.
     qint64 found = -1;
-    QVariantList values, asRead;
+    QVariantList values;
+    QHash<int, QByteArray> rawTexts;
     m_seek->bind(1, m_seekByKey && !key.isNull() ? QVariant(TextKey::make(key.toString())) : key);
     while (found < 0 && m_seek->next())
         found = m_order.positionOf(m_seek->integer(0));
     if (found >= 0)
-        readRecord(*m_seek, 1, &values, &asRead);
+        readRecord(*m_seek, 1, &values, &rawTexts);
     const bool failed = m_seek->failed();
     m_seek->finish();
     if (failed)
@@ -300,7 +297,7 @@ bool TableView::Seek(const QString& comparison, const QVariant& key)
     // may already read it.
     m_noMatch = false;
     m_values = values;
-    m_asRead = asRead;
+    m_rawTexts = rawTexts;
     arrive(found);
     return true;
 }
@@ -356,7 +353,7 @@ bool TableView::Delete()
     m_deleted = true;
     m_edits.clear();
     m_values = QVariantList(m_columns.size());
-    m_asRead = m_values;
+    m_rawTexts.clear();
     return true;
 }
 
@@ -616,11 +613,13 @@ QString TableView::asReadTerms(const QHash<int, qsizetype>& newValueAt, QVariant
         if (read.isNull()) {
             term = QStringLiteral("%1 IS NULL").arg(column);
         } else {
-            *values << m_asRead.value(i);
+            *values << asRead(i);
             const int at = int(values->size());
             switch (read.typeId()) {
             case QMetaType::QString:
-                term = QStringLiteral("typeof(%1) = 'text' AND CAST(%1 AS BLOB) = ?%2").arg(column).arg(at);
+                term = m_rawTexts.contains(i)
+                    ? QStringLiteral("typeof(%1) = 'text' AND CAST(%1 AS BLOB) = ?%2").arg(column).arg(at)
+                    : QStringLiteral("typeof(%1) = 'text' AND %1 = ?%2 COLLATE BINARY").arg(column).arg(at);
                 break;
             case QMetaType::QByteArray:
                 term = QStringLiteral("typeof(%1) = 'blob' AND CAST(%1 AS BLOB) = ?%2").arg(column).arg(at);
@@ -654,7 +653,7 @@ bool TableView::isKey(int column) const
 bool TableView::notAsRead(qint64 rowid, bool deleting)
 {
     const QVariantList read = m_values;
-    const QVariantList readBytes = m_asRead;
+    const QHash<int, QByteArray> readRaw = m_rawTexts;
     bool exists = false;
     if (!fetch(rowid, &exists))
         return false;
@@ -679,7 +678,8 @@ bool TableView::notAsRead(qint64 rowid, bool deleting)
     QStringList changes;
     for (int i = 0; i < m_columns.size(); ++i) {
         const QVariant now = m_values.value(i);
-        if (!isKey(i) && (m_asRead.value(i) != readBytes.value(i) || now.typeId() != read.value(i).typeId()))
+        const QVariant before = readRaw.contains(i) ? QVariant(readRaw.value(i)) : read.value(i);
+        if (!isKey(i) && (asRead(i) != before || now.typeId() != read.value(i).typeId()))
             changes << QStringLiteral("«%1» tem agora %2").arg(m_columns.at(i), described(now));
     }
     const QString what = changes.isEmpty() ? QString() : QStringLiteral(": ") + changes.join(QLatin1String(", "));
@@ -734,7 +734,7 @@ bool TableView::moveTo(qint64 position)
             return false;
     } else {
         m_values = QVariantList(m_columns.size());
-        m_asRead = m_values;
+        m_rawTexts.clear();
     }
     arrive(position);
     return true;
@@ -753,35 +753,43 @@ void TableView::arrive(qint64 position)
 bool TableView::fetch(qint64 rowid, bool* exists)
 {
     QVariantList values(m_columns.size());
-    QVariantList asRead = values;
+    QHash<int, QByteArray> rawTexts;
     m_fetch->bind(1, rowid);
     const bool row = m_fetch->next();
     if (exists)
         *exists = row;
     if (row)
-        readRecord(*m_fetch, 0, &values, &asRead);
+        readRecord(*m_fetch, 0, &values, &rawTexts);
     const bool failed = m_fetch->failed();
     m_fetch->finish();
     if (failed)
         return failFromDatabase();
     m_values = values;
-    m_asRead = asRead;
+    m_rawTexts = rawTexts;
     return true;
 }
 
 // A record read by a statement selecting m_selectColumns from `first` on:
-// the values, and the same with each text as its bytes.
+// its values, and apart the stored bytes of each text that is not UTF-8,
+// which its QString does not keep: a store compares what was read.
 void TableView::readRecord(const Database::Statement& statement, int first, QVariantList* values,
-                           QVariantList* asRead) const
+                           QHash<int, QByteArray>* rawTexts) const
 {
     const int count = int(m_columns.size());
     values->resize(count);
-    asRead->resize(count);
     for (int i = 0; i < count; ++i) {
-        (*values)[i] = statement.value(first + i);
-        const QVariant bytes = statement.value(first + count + i);
-        (*asRead)[i] = bytes.isNull() ? values->at(i) : bytes;
+        QByteArray raw;
+        (*values)[i] = statement.value(first + i, &raw);
+        if (!raw.isNull())
+            rawTexts->insert(i, raw);
     }
+}
+
+// A field of the current record as a store compares it.
+QVariant TableView::asRead(int column) const
+{
+    const auto raw = m_rawTexts.constFind(column);
+    return raw != m_rawTexts.cend() ? QVariant(*raw) : m_values.value(column);
 }
 
 bool TableView::loadOrder(const QString& orderBy, std::vector<qint64>* order)

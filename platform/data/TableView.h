@@ -160,7 +160,8 @@ private:
     void arrive(qint64 position);
     bool fetch(qint64 rowid, bool* exists = nullptr);
     void readRecord(const Database::Statement& statement, int first, QVariantList* values,
-                    QVariantList* asRead) const;
+                    QHash<int, QByteArray>* rawTexts) const;
+    QVariant asRead(int column) const;
     bool loadOrder(const QString& orderBy, std::vector<qint64>* order);
     bool insertPosition(qint64 rowid, qint64* position);
     bool keyChanged() const;
@@ -181,8 +182,9 @@ private:
     bool m_deleted = false;
 
     QVariantList m_values;
-    // The same, each text as its bytes: what a store compares.
-    QVariantList m_asRead;
+    // The stored bytes of each text that is not UTF-8, by column: what a
+    // store compares in place of its QString.
+    QHash<int, QByteArray> m_rawTexts;
     QHash<int, QVariant> m_edits;
     bool m_adding = false;
     bool m_noMatch = false;
