@@ -75,6 +75,20 @@ wait_for_display() {
     done
 }
 
+# A virtual X server of the run's own, started by the script itself rather
+# than by xvfb-run: it picks a free display, XPID is its pid (the caller stops
+# it), DISPLAY names it. Its display number is kept in WORK/display.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset 3> "$WORK/display" >/dev/null 2>&1 &
+    XPID=$!
+    for _ in $(seq 1 100); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -1 "$WORK/display")"
+    wait_for_display
+}
+
 # Waits (at most 20 s) for a visible window whose title matches.
 window_of() {
     timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1

@@ -40,15 +40,7 @@ CARDS=$HOME/.local/share/sitoteca
 mkdir -p "$HOME" "$WORK/elsewhere"
 [ "$(command -v sitoteca)" = "$PREFIX/bin/sitoteca" ] || fail "sitoteca on PATH is $(command -v sitoteca)"
 
-# The server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset 3> "$WORK/display" >/dev/null 2>&1 &
-XPID=$!
-for _ in $(seq 1 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -1 "$WORK/display")"
-wait_for_display
+start_display
 
 # Starts the command in another folder; the main window must come up as the
 # program's only window, with no box beside it.

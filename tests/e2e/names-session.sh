@@ -33,15 +33,7 @@ sqlite3 "$WORK/Agenda.mdb" "INSERT INTO Fichas (NomeSite, EndWeb) VALUES ('Água
     || fail "cannot add the card"
 [ "$(sqlite3 "$WORK/Agenda.mdb" 'PRAGMA user_version;')" = 0 ] || fail "not a file of an earlier build"
 
-# The server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset 3> "$WORK/display" >/dev/null 2>&1 &
-XPID=$!
-for _ in $(seq 1 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -1 "$WORK/display")"
-wait_for_display
+start_display
 # Keys of their own for the accented capitals and small letters typed here.
 spare=$(xmodmap -pke | awk 'NF == 3 && $2 > 8 { print $2 }' | head -2)
 set -- $spare
