@@ -175,7 +175,6 @@ private:
     QString m_index;
     QStringList m_keyColumns;
     QString m_orderBy;
-    QString m_seekSql;
 
     RecordOrder m_order;
     qint64 m_position = -1;
